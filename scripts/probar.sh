@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Docs and runs every test. Usage: scripts/probar.sh [normal|sanitizers]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-normal}
+
+bash scripts/instalar-dependencias.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"
+
+# Tests run with no display, in their own home folder and their own D-Bus session, where an
+# unlocked gnome-keyring answers as the Secret Service the secure storage talks to.
+casa=$(mktemp -d)
+trap 'rm -rf "$casa"' EXIT
+export HOME="$casa" XDG_RUNTIME_DIR="$casa" QT_QPA_PLATFORM=offscreen
+dbus-run-session -- bash -c '
+  eval "$(echo -n prueba | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
+  export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
+  ctest --preset "$0" -j "$(nproc)"
+' "$preset"
