@@ -1,0 +1,112 @@
+#include "barra_de_avance.h"
+
+#include "docs_cli/tamano.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 ventanaMs = 5000;
+constexpr qint64 muestraMinimaMs = 250;
+
+QString recortar(const QString &texto, int largo)
+{
+    if (texto.size() <= largo)
+        return texto;
+    if (largo <= 1)
+        return texto.left(std::max(largo, 0));
+    return texto.left(largo - 1) + QChar(0x2026);
+}
+
+} // namespace
+
+qint64 BarraDeAvance::relojDelSistema()
+{
+    static QElapsedTimer reloj = [] {
+        QElapsedTimer nuevo;
+        nuevo.start();
+        return nuevo;
+    }();
+    return reloj.elapsed();
+}
+
+BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj, QLocale idioma)
+    : m_nombre(std::move(nombre))
+    , m_total(std::max<qint64>(total, 0))
+    , m_reloj(std::move(reloj))
+    , m_idioma(std::move(idioma))
+{
+    m_muestras.append({m_reloj(), 0});
+}
+
+void BarraDeAvance::avanzar(qint64 hechos)
+{
+    m_hechos = std::clamp<qint64>(hechos, 0, std::max(m_total, hechos));
+    const qint64 ahora = m_reloj();
+    m_muestras.append({ahora, m_hechos});
+    // Keep one sample older than the window as the base of the rate.
+    while (m_muestras.size() > 2 && ahora - m_muestras.at(1).first >= ventanaMs)
+        m_muestras.removeFirst();
+}
+
+std::optional<double> BarraDeAvance::velocidad() const
+{
+    const auto &primera = m_muestras.constFirst();
+    const auto &ultima = m_muestras.constLast();
+    const qint64 lapso = ultima.first - primera.first;
+    if (lapso < muestraMinimaMs)
+        return std::nullopt;
+    return double(ultima.second - primera.second) * 1000.0 / double(lapso);
+}
+
+std::optional<qint64> BarraDeAvance::segundosRestantes() const
+{
+    const auto ritmo = velocidad();
+    if (!ritmo || *ritmo <= 0)
+        return std::nullopt;
+    return qint64(double(m_total - m_hechos) / *ritmo + 0.999);
+}
+
+QString BarraDeAvance::duracion(qint64 segundos)
+{
+    const qint64 horas = segundos / 3600;
+    const qint64 minutos = segundos / 60 % 60;
+    const qint64 resto = segundos % 60;
+    if (horas > 0)
+        return QStringLiteral("%1:%2:%3").arg(horas).arg(minutos, 2, 10, QChar(u'0')).arg(resto, 2, 10, QChar(u'0'));
+    return QStringLiteral("%1:%2").arg(minutos).arg(resto, 2, 10, QChar(u'0'));
+}
+
+QString BarraDeAvance::linea(int columnas) const
+{
+    const int porcentaje = m_total > 0 ? int(m_hechos * 100 / m_total) : (m_hechos > 0 ? 100 : 0);
+    const QString porciento = QStringLiteral("%1%").arg(porcentaje, 3);
+    const QString cantidad = tr("%1 / %2").arg(tamanoLegible(m_idioma, m_hechos),
+                                               tamanoLegible(m_idioma, m_total));
+    const auto ritmo = velocidad();
+    const QString velocidadTexto = ritmo ? tr("%1/s").arg(tamanoLegible(m_idioma, qint64(*ritmo)))
+                                         : QStringLiteral("--/s");
+    const auto restan = segundosRestantes();
+    const QString falta = m_hechos >= m_total && m_total > 0
+                              ? QString()
+                              : tr("%1 left").arg(restan ? duracion(*restan) : QStringLiteral("--:--"));
+
+    QString cola = QStringLiteral("  ") + cantidad + QStringLiteral("  ") + velocidadTexto;
+    if (!falta.isEmpty())
+        cola += QStringLiteral("  ") + falta;
+
+    // The name takes at most a third of the line; the bar takes what is left, at least 10 marks.
+    const int anchoNombre = std::min<int>(m_nombre.size(), std::max(columnas / 3, 8));
+    const QString nombre = recortar(m_nombre, anchoNombre);
+    const int fijo = int(nombre.size() + 1 + porciento.size() + 3 + cola.size());
+    const int anchoBarra = std::min(columnas - 1 - fijo, 40);
+    QString texto = nombre + QLatin1Char(' ') + porciento;
+    if (anchoBarra >= 10) {
+        const int llenas = m_total > 0 ? int(m_hechos * anchoBarra / m_total) : (m_hechos > 0 ? anchoBarra : 0);
+        texto += QStringLiteral(" [") + QString(llenas, QLatin1Char('#'))
+                 + QString(anchoBarra - llenas, QLatin1Char('.')) + QLatin1Char(']');
+    }
+    texto += cola;
+    return recortar(texto, columnas - 1);
+}

@@ -1,0 +1,91 @@
+#include "contexto_cli.h"
+
+#include "errores_cli.h"
+
+#include "docs_ondrel/api/cliente_docs.h"
+#include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_ondrel/servicios/preferencias.h"
+#include "entrada/almacen_plataforma.h"
+#include "entrada/cuentas_nas.h"
+#include "entrada/eventos_de_plataforma.h"
+#include "entrada/sesion_nas.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QElapsedTimer>
+
+ContextoCli::Entorno ContextoCli::Entorno::delSistema()
+{
+    return {std::make_shared<AlmacenPlataforma>(), [] { return Preferencias::cargar(); }};
+}
+
+ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
+    : m_terminal(terminal)
+    , m_salida(terminal, json)
+    , m_avance(terminal)
+    , m_entorno(std::move(entorno))
+    , m_red(std::make_unique<RedConAvance>())
+    // A command runs in the foreground and briefly: no platform events to follow.
+    , m_eventos(std::make_unique<EventosDePlataforma>())
+{
+    SesionNas::Opciones opciones;
+    RedConAvance *red = m_red.get();
+    opciones.fabrica = [red](OpcionesCliente opcionesCliente) -> std::unique_ptr<ClienteNas> {
+        opcionesCliente.red = red;
+        return std::make_unique<ClienteNasDocs>(std::move(opcionesCliente));
+    };
+    opciones.almacen = m_entorno.almacen;
+    opciones.eventos = m_eventos.get();
+    m_sesion = std::make_unique<SesionNas>(std::move(opciones));
+}
+
+ContextoCli::~ContextoCli() = default;
+
+Preferencias &ContextoCli::preferencias()
+{
+    if (!m_preferencias)
+        m_preferencias = m_entorno.preferencias();
+    return *m_preferencias;
+}
+
+QCoro::Task<> ContextoCli::cargarCuentas()
+{
+    if (m_cuentasCargadas)
+        co_return;
+    co_await m_sesion->cuentas()->cargar();
+    m_cuentasCargadas = true;
+}
+
+QCoro::Task<ClienteDocs *> ContextoCli::docs()
+{
+    if (m_docs)
+        co_return m_docs.get();
+    co_await cargarCuentas();
+    const std::optional<CuentaNas> activa = m_sesion->cuentas()->activa();
+    if (!activa)
+        throw ErrorSinSesion();
+    // The same road the app takes to an account: its client from the stored refresh token, the
+    // person from the NAS, the account active. A refused renewal leaves the session signed out.
+    co_await m_sesion->cambiarA(*activa);
+    auto *nas = dynamic_cast<ClienteNasDocs *>(m_sesion->cliente().get());
+    if (m_sesion->estado() != SesionNas::Estado::adentro || !nas)
+        throw ErrorSinSesion(m_sesion->cuentaVencida().value_or(*activa));
+    m_cuenta = m_sesion->cuentas()->activa().value_or(*activa);
+    m_docs = std::make_unique<ClienteDocs>(nas);
+    co_return m_docs.get();
+}
+
+QCoro::Task<> ContextoCli::dejarTerminar(std::chrono::milliseconds tope)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        // One turn of the event loop first: a request that ends may start the next one of its
+        // operation (the identity probe, then the sign-out).
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        const auto queda = tope - std::chrono::milliseconds(reloj.elapsed());
+        if (m_red->enCurso() == 0 || queda <= std::chrono::milliseconds(0))
+            co_return;
+        co_await qCoro(m_red.get(), &RedConAvance::sinPedidos, queda);
+    }
+}

@@ -1,0 +1,44 @@
+#include "salida.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+Salida::Salida(Terminal &terminal, bool json)
+    : m_terminal(terminal)
+    , m_json(json)
+{
+}
+
+void Salida::linea(const QString &texto)
+{
+    if (!m_json)
+        m_terminal.escribir(texto + QLatin1Char('\n'));
+}
+
+void Salida::texto(const QString &texto)
+{
+    if (!m_json)
+        m_terminal.escribir(texto);
+}
+
+void Salida::documento(const QJsonValue &valor)
+{
+    if (!m_json)
+        return;
+    QJsonDocument documento;
+    if (valor.isArray())
+        documento.setArray(valor.toArray());
+    else
+        documento.setObject(valor.toObject());
+    m_terminal.escribir(QString::fromUtf8(documento.toJson(QJsonDocument::Indented)));
+}
+
+void Salida::fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida)
+{
+    m_terminal.escribirError(QStringLiteral("docs-cli: ") + mensaje + QLatin1Char('\n'));
+    if (m_json)
+        documento(QJsonObject{{QStringLiteral("error"), codigo},
+                              {QStringLiteral("mensaje"), mensaje},
+                              {QStringLiteral("salida"), int(salida)}});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "codigo_de_salida.h"
+#include "terminal.h"
+
+#include <QJsonValue>
+#include <QString>
+
+// Where a command's results and failures go. For a person: lines on the output and one line per
+// failure on the error stream. With --json: one JSON document on the output per result, and a
+// failure as {"error", "mensaje", "salida"} on the output as well (its line still goes to the
+// error stream, for whoever watches).
+class Salida
+{
+public:
+    Salida(Terminal &terminal, bool json);
+
+    bool json() const { return m_json; }
+    Terminal &terminal() { return m_terminal; }
+
+    // A line of text for a person (ends with a line end). Written only without --json.
+    void linea(const QString &texto);
+    // Text already laid out in lines. Written only without --json.
+    void texto(const QString &texto);
+    // The result for a program. Written only with --json.
+    void documento(const QJsonValue &valor);
+    // A failure: one line in the person's language, and with --json its document.
+    void fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida);
+
+private:
+    Terminal &m_terminal;
+    bool m_json;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Rows of text laid out in columns for the terminal: each column as wide as its widest cell,
+// two blanks between columns, numbers aligned to the right.
+class Tabla
+{
+public:
+    enum Alineacion { izquierda, derecha };
+
+    explicit Tabla(QList<Alineacion> alineaciones);
+
+    void agregar(QStringList celdas);
+    bool vacia() const { return m_filas.isEmpty(); }
+    // The rows, each ending with a line end; trailing blanks are not written.
+    QString texto() const;
+
+private:
+    QList<Alineacion> m_alineaciones;
+    QList<QStringList> m_filas;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The kind of a file, which picks its icon, its colour and how it is previewed.
+struct Clase
+{
+    Q_GADGET
+
+public:
+    enum Valor {
+        carpeta,
+        imagen,
+        video,
+        audio,
+        pdf,
+        documento,
+        planilla,
+        presentacion,
+        comprimido,
+        texto,
+        otro,
+    };
+    Q_ENUM(Valor)
+
+    // The kind of a file from its MIME type and its name (never `carpeta`).
+    static Valor de(const QString &tipo, const QString &nombre);
+};

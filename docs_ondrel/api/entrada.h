@@ -1,0 +1,61 @@
+#pragma once
+
+#include "docs_ondrel/api/clase.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QString>
+
+// One file or folder as the documents service lists it, identified everywhere by its `ruta`.
+class Entrada
+{
+    Q_GADGET
+    Q_PROPERTY(QString nombre READ nombre CONSTANT)
+    Q_PROPERTY(QString ruta READ ruta CONSTANT)
+    Q_PROPERTY(bool carpeta READ carpeta CONSTANT)
+    Q_PROPERTY(qint64 tamano READ tamano CONSTANT)
+    Q_PROPERTY(QDateTime modificado READ modificado CONSTANT)
+    Q_PROPERTY(QString tipo READ tipo CONSTANT)
+    Q_PROPERTY(QString extension READ extension CONSTANT)
+    Q_PROPERTY(QString nombreSinExtension READ nombreSinExtension CONSTANT)
+    Q_PROPERTY(Clase::Valor clase READ clase CONSTANT)
+
+public:
+    Entrada() = default;
+    // `modificado` invalid means the server gave no date.
+    Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano = 0, QDateTime modificado = {},
+            QString tipo = {});
+
+    // Reads the server's JSON object; a value of the wrong JSON type throws ErrorDeForma.
+    static Entrada desde(const QJsonObject &json);
+    // Writes "nombre", "ruta", "carpeta", "tamano", "modificado" (UTC ISO 8601 or null), "tipo".
+    QJsonObject aJson() const;
+
+    const QString &nombre() const { return m_nombre; }
+    const QString &ruta() const { return m_ruta; }
+    bool carpeta() const { return m_carpeta; }
+    qint64 tamano() const { return m_tamano; }
+    // In local time; invalid when the server gave none.
+    const QDateTime &modificado() const { return m_modificado; }
+    const QString &tipo() const { return m_tipo; }
+
+    // "" for folders and for names without a dot or whose only dot comes first (".profile").
+    QString extension() const;
+    QString nombreSinExtension() const;
+    Clase::Valor clase() const;
+
+    friend bool operator==(const Entrada &a, const Entrada &b);
+
+private:
+    qsizetype puntoDeExtension() const;
+
+    QString m_nombre;
+    QString m_ruta;
+    bool m_carpeta = false;
+    qint64 m_tamano = 0;
+    QDateTime m_modificado;
+    QString m_tipo;
+};
+
+Q_DECLARE_METATYPE(Entrada)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// An answer of the documents service whose JSON does not have the expected shape
+// (an object where a list belongs, a number where a text belongs, a required key missing).
+class ErrorDeForma : public std::runtime_error
+{
+public:
+    explicit ErrorDeForma(const QString &detalle);
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The message for a failure of a household request, in the person's language: "sin_conexion" of
+// an ErrorNas says the NAS cannot be reached; an ErrorDocs is explained by its code (people,
+// folders, NAS space, permissions); anything else gets the general failure message.
+QString textoDeErrorDeCasa(const std::exception &fallo);
+// The same for whatever was caught, also a failure of no exception type.
+QString textoDeErrorDeCasa(std::exception_ptr fallo);

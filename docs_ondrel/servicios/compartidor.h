@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// One local copy handed to the share facility.
+struct ArchivoCompartido
+{
+    QString ruta;   // the copy on disk
+    QString nombre; // the name the share panel shows
+    QString tipo;   // MIME type, "" when unknown
+};
+
+// The platform's share facility.
+class Compartidor
+{
+public:
+    virtual ~Compartidor() = default;
+    // `origen` is where the share panel is anchored (empty: wherever the platform likes).
+    // Throws std::runtime_error when the files could not be handed over.
+    virtual QCoro::Task<void> compartir(QList<ArchivoCompartido> archivos, QRectF origen) = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "docs_ondrel/servicios/carpeta_temporal.h"
+#include "docs_ondrel/servicios/compartidor.h"
+#include "docs_ondrel/servicios/dialogo_guardar.h"
+#include "docs_ondrel/servicios/lanzador.h"
+#include "docs_ondrel/servicios/selector_de_archivos.h"
+
+#include <memory>
+
+// The platform services the documents app takes files in and out with. `deEsteSistema` is the
+// one place where the implementations for the running system are chosen; tests hand in fakes.
+struct PlataformaDocs
+{
+    std::shared_ptr<DialogoGuardar> dialogoGuardar;
+    std::shared_ptr<SelectorDeArchivos> selector;
+    std::shared_ptr<CarpetaTemporal> temporal;
+    std::shared_ptr<Compartidor> compartidor;
+    std::shared_ptr<Lanzador> lanzador;
+
+    static PlataformaDocs deEsteSistema();
+};

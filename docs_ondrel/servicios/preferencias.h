@@ -1,0 +1,66 @@
+#pragma once
+
+#include "docs_ondrel/api/entrada.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The app's local choices (folder view, sort order, theme) and each account's recent files,
+// kept in the preferences store under "docs.". Every read goes to the store; every change
+// emits `cambiado` once.
+class Preferencias : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Vista vista READ vista WRITE setVista NOTIFY cambiado)
+    Q_PROPERTY(Orden orden READ orden NOTIFY cambiado)
+    Q_PROPERTY(bool creciente READ creciente NOTIFY cambiado)
+    Q_PROPERTY(Tema tema READ tema WRITE setTema NOTIFY cambiado)
+
+public:
+    enum Vista { lista, iconos };
+    Q_ENUM(Vista)
+    enum Orden { nombre, tipo, fecha, tamano };
+    Q_ENUM(Orden)
+    // Stored as "system", "light" and "dark".
+    enum Tema { sistema, claro, oscuro };
+    Q_ENUM(Tema)
+
+    static constexpr int maximoDeRecientes = 40;
+
+    // Over the user's own preferences store.
+    static std::unique_ptr<Preferencias> cargar();
+    explicit Preferencias(std::unique_ptr<QSettings> almacen, QObject *parent = nullptr);
+    ~Preferencias() override;
+
+    Vista vista() const;
+    void setVista(Vista vista);
+    Orden orden() const;
+    bool creciente() const;
+    // Reverses the direction when `orden` is already the order; otherwise takes it with its
+    // natural direction (A to Z by name and kind, newest and largest first by date and size).
+    Q_INVOKABLE void ordenarPor(Preferencias::Orden orden);
+    Tema tema() const;
+    void setTema(Tema tema);
+
+    // Newest first. Unreadable JSON gives an empty list; an element of the wrong shape throws.
+    QList<Entrada> recientes(const QString &cuenta) const;
+    void anotarReciente(const QString &cuenta, const Entrada &entrada);
+    // Old path -> new path, or -> nothing for an entry that is gone. Only exact paths match.
+    void cambiarRecientes(const QString &cuenta, const QHash<QString, std::optional<QString>> &cambios);
+
+    // A sorted copy: folders first, then by the key, ties by lower-case name A to Z.
+    static QList<Entrada> ordenadas(const QList<Entrada> &entradas, Orden orden, bool creciente);
+
+Q_SIGNALS:
+    void cambiado();
+
+private:
+    void escribirRecientes(const QString &cuenta, const QList<Entrada> &lista);
+
+    std::unique_ptr<QSettings> m_almacen;
+};

@@ -1,0 +1,3 @@
+#include "registro_servicios.h"
+
+Q_LOGGING_CATEGORY(registroServicios, "docs.servicios")

@@ -1,0 +1,146 @@
+#include "servidor_prueba/api_docs.h"
+
+#include "servidor_prueba/alcance.h"
+#include "servidor_prueba/miniaturas.h"
+#include "servidor_prueba/nucleo.h"
+#include "servidor_prueba/pedido.h"
+#include "servidor_prueba/texto_de_archivo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QMimeDatabase>
+
+#include <cstdio>
+#include <memory>
+
+namespace prueba {
+
+namespace {
+QString s(const char *texto) { return QString::fromLatin1(texto); }
+
+QJsonObject entradaJson(const QFileInfo &info, const RutaNas &ruta)
+{
+    static const QMimeDatabase mimes;
+    const bool carpeta = info.isDir();
+    return {
+        {s("nombre"), info.fileName()},
+        {s("ruta"), ruta.texto()},
+        {s("carpeta"), carpeta},
+        {s("tamano"), carpeta ? 0.0 : double(info.size())},
+        {s("modificado"), info.lastModified().toUTC().toString(Qt::ISODate)},
+        {s("tipo"), carpeta ? s("inode/directory")
+                            : mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).name()},
+    };
+}
+} // namespace
+
+void ApiDocs::registrar(QList<RutaApi> &rutas)
+{
+    auto agregar = [&](const char *camino, Permiso permiso, void (ApiDocs::*f)(Pedido &)) {
+        rutas.append({"GET", patronExacto(camino), permiso, [this, f](Pedido &p) { (this->*f)(p); }});
+    };
+    agregar("/api/docs/lugares", Permiso::sesion, &ApiDocs::lugares);
+    agregar("/api/docs/carpeta", Permiso::sesion, &ApiDocs::carpeta);
+    agregar("/api/docs/vista", Permiso::sesion, &ApiDocs::vista);
+    agregar("/api/docs/archivo", Permiso::sesionOConsulta, &ApiDocs::archivo);
+    agregar("/api/docs/miniatura", Permiso::sesionOConsulta, &ApiDocs::miniatura);
+}
+
+void ApiDocs::lugares(Pedido &p)
+{
+    QJsonArray lista;
+    for (const Alcance::Lugar &l : Alcance(n, *p.persona).lugares()) {
+        QJsonObject lugar{
+            {s("ruta"), l.ruta.texto()},
+            {s("nombre"), l.nombre},
+            {s("tipo"), l.espacio ? s("espacio") : s("casa")},
+            {s("escribible"), l.escribible},
+        };
+        if (!l.espacio)
+            lugar.insert(s("se_ve"), QJsonObject{{s("para_todos"), l.paraTodos}});
+        lista.append(lugar);
+    }
+    p.json(lista);
+}
+
+void ApiDocs::carpeta(Pedido &p)
+{
+    const Alcance::Ubicada u = Alcance(n, *p.persona).ubicarCarpeta(p.consulta("ruta"));
+    QDir dir(n.volumen.enDisco(u.ruta));
+    dir.setSorting(QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
+    QJsonArray entradas;
+    const auto infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : infos) {
+        if (n.volumen.enlaceAfuera(info.filePath(), u.lugar.ruta) || !(info.isFile() || info.isDir()))
+            continue;
+        // Names the API cannot carry (a backslash, control characters) are not listed.
+        if (const auto hija = RutaNas::desde(u.ruta.texto() + QLatin1Char('/') + info.fileName()))
+            entradas.append(entradaJson(info, *hija));
+    }
+    p.json(QJsonObject{{s("ruta"), u.ruta.texto()}, {s("escribible"), u.lugar.escribible}, {s("entradas"), entradas}});
+}
+
+QString ApiDocs::archivoPedido(Pedido &p)
+{
+    const Alcance::Ubicada u = Alcance(n, *p.persona).ubicarExistente(p.consulta("ruta"));
+    const QString enDisco = n.volumen.enDisco(u.ruta);
+    if (QFileInfo(enDisco).isDir())
+        fallar(400, "es_carpeta");
+    return enDisco;
+}
+
+void ApiDocs::vista(Pedido &p)
+{
+    const QString enDisco = archivoPedido(p);
+    bool cortado = false;
+    const QString texto = TextoDeArchivo::leer(enDisco, &cortado);
+    p.json(QJsonObject{{s("texto"), texto}, {s("truncado"), cortado}});
+}
+
+void ApiDocs::archivo(Pedido &p)
+{
+    const QString enDisco = archivoPedido(p);
+    std::shared_ptr<std::FILE> f(std::fopen(QFile::encodeName(enDisco).constData(), "rb"),
+                                 [](std::FILE *x) { if (x) std::fclose(x); });
+    if (!f)
+        fallar(404, "no_existe");
+    static const QMimeDatabase mimes;
+    const QByteArray tipo = mimes.mimeTypeForFile(enDisco, QMimeDatabase::MatchExtension).name().toUtf8();
+    const QByteArray nombre = QUrl::toPercentEncoding(QFileInfo(enDisco).fileName());
+    p.res.set_header("Content-Disposition", ("inline; filename*=UTF-8''" + nombre).toStdString());
+    p.res.set_header("X-Content-Type-Options", "nosniff");
+    p.res.set_header("Content-Security-Policy", "sandbox"); // stored pages never run on this origin
+    p.res.set_header("Cache-Control", "private, no-store");
+    p.res.set_content_provider(size_t(QFileInfo(enDisco).size()), tipo.toStdString(),
+                               [f](size_t desde, size_t largo, httplib::DataSink &sink) {
+                                   char bloque[64 * 1024];
+                                   if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
+                                       return false;
+                                   const size_t leidos = std::fread(bloque, 1, qMin(largo, sizeof bloque), f.get());
+                                   return leidos > 0 && sink.write(bloque, leidos);
+                               });
+}
+
+void ApiDocs::miniatura(Pedido &p)
+{
+    const QString enDisco = archivoPedido(p);
+    const int lado = int(p.enteroDeConsulta("lado", 1, 4096));
+    // Rendering happens outside the server's lock; only the answer is touched there.
+    httplib::Response *res = &p.res;
+    p.despues = [res, enDisco, lado] {
+        QByteArray tipo;
+        const QByteArray imagen = Miniaturas::hacer(enDisco, lado, &tipo);
+        if (imagen.isEmpty()) {
+            res->status = 415;
+            res->set_content(R"({"error":"sin_miniatura"})", "application/json; charset=utf-8");
+            return;
+        }
+        res->status = 200;
+        res->set_header("Cache-Control", "private, max-age=300");
+        res->set_content(imagen.constData(), size_t(imagen.size()), tipo.toStdString());
+    };
+}
+
+} // namespace prueba

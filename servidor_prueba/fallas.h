@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace prueba {
+
+// The faults a test can switch on, and what the server saw of each path (how many requests,
+// the last request's headers). Thread-safe; a hung request waits here until it is let go.
+class Fallas
+{
+public:
+    explicit Fallas(QString nas);
+
+    void demora(int ms, const QString &ruta);
+    int demoraPara(const QString &ruta) const;
+    void colgarEn(const QString &ruta);
+    // Blocks while `ruta` is hung; false when the server is stopping (the request is dropped).
+    bool esperarSiColgado(const QString &ruta);
+    void forzarEstado(const QString &ruta, int estado, const QString &html);
+    std::optional<std::pair<int, QString>> forzadoPara(const QString &ruta) const;
+    void cambiarNas(const QString &nas);
+    QString nas() const;
+    void forzarLlegada(const QString &llegada);
+    QString llegadaForzada() const;
+    void simularOtroDisco(bool si);
+    bool otroDisco() const;
+    void presentarLlave(const QString &secreto);
+    void fallarLlave(const QString &codigo);
+    std::pair<QString, QString> llaveAutomatica() const; // (secret, error code)
+    void limpiar();
+    void soltarTodo(); // the server stops: hung requests end
+    void reanudar();   // the server starts again
+
+    void anotar(const QString &ruta, const QMap<QString, QString> &encabezados);
+    int pedidosA(const QString &ruta) const;
+    QMap<QString, QString> ultimosEncabezados(const QString &ruta) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_soltar;
+    const QString m_nasOriginal;
+    QString m_nas;
+    int m_demoraGeneral = 0;
+    QHash<QString, int> m_demoras;
+    QHash<QString, bool> m_colgados;
+    QHash<QString, std::pair<int, QString>> m_forzados;
+    QString m_llegada;
+    bool m_otroDisco = false;
+    QString m_llave, m_errorDeLlave;
+    bool m_parando = false;
+    QHash<QString, int> m_pedidos;
+    QHash<QString, QMap<QString, QString>> m_encabezados;
+};
+
+} // namespace prueba

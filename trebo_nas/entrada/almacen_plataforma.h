@@ -1,0 +1,18 @@
+#pragma once
+
+#include "entrada/almacen_nas.h"
+
+// The operating system's secure storage through QtKeychain: the per-user credential store on
+// Windows, the Secret Service on Linux. Never falls back to a plain file. Holds no state besides
+// the service name under which every key lives.
+class AlmacenPlataforma : public AlmacenNas {
+public:
+    explicit AlmacenPlataforma(QString servicio = QStringLiteral("Docs"));
+
+    QCoro::Task<std::optional<QString>> leer(QString clave) override;
+    QCoro::Task<> escribir(QString clave, QString valor) override;
+    QCoro::Task<> borrar(QString clave) override;
+
+private:
+    QString m_servicio;
+};

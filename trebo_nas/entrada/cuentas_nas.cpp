@@ -1,0 +1,467 @@
+#include "entrada/cuentas_nas.h"
+
+#include "entrada/claves.h"
+#include "entrada/direccion_sola.h"
+#include "entrada/eventos_de_plataforma.h"
+#include "entrada/json_en_orden.h"
+#include "entrada/registro_entrada.h"
+#include "red/cliente_nas.h"
+
+#include <QCoro/QCoroFuture>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPromise>
+#include <QRandomGenerator>
+
+namespace {
+
+// Background storage work of the token listener: its failures are only logged.
+QCoro::Task<> escribirSinEsperar(std::shared_ptr<AlmacenNas> almacen, QString clave, QString valor)
+{
+    try {
+        co_await almacen->escribir(clave, valor);
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+QCoro::Task<> borrarSinEsperar(std::shared_ptr<AlmacenNas> almacen, QString clave)
+{
+    try {
+        co_await almacen->borrar(clave);
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+// Clients go with deleteLater: one may be dropped from inside its own callback.
+std::shared_ptr<ClienteNas> compartido(std::unique_ptr<ClienteNas> cliente)
+{
+    return std::shared_ptr<ClienteNas>(cliente.release(), [](ClienteNas *c) { c->deleteLater(); });
+}
+
+} // namespace
+
+CuentasNas::CuentasNas(std::shared_ptr<AlmacenNas> almacen, FabricaDeClientes fabrica, DatosDelAparato datosDelAparato,
+                       QPointer<EventosDePlataforma> eventos, QObject *parent)
+    : QObject(parent)
+    , m_almacen(std::move(almacen))
+    , m_fabrica(std::move(fabrica))
+    , m_datosDelAparato(std::move(datosDelAparato))
+    , m_eventos(std::move(eventos))
+{
+}
+
+CuentasNas::~CuentasNas() = default;
+
+QCoro::Task<> CuentasNas::cargar()
+{
+    QPointer<CuentasNas> yo(this);
+    const auto almacen = m_almacen;
+    const std::optional<QString> guardadas = co_await almacen->leer(claves::cuentas);
+    if (!yo)
+        co_return;
+
+    QList<CuentaNas> lista;
+    std::optional<QString> idActiva;
+    if (guardadas) {
+        const QJsonObject json = QJsonDocument::fromJson(guardadas->toUtf8()).object();
+        for (const QJsonValue &elemento : json.value(QStringLiteral("lista")).toArray()) {
+            if (const auto cuenta = CuentaNas::desdeJson(elemento))
+                lista.append(*cuenta);
+        }
+        if (json.value(QStringLiteral("activa")).isString())
+            idActiva = json.value(QStringLiteral("activa")).toString();
+    }
+    m_lista = lista;
+    m_idActiva = idActiva;
+
+    if (m_lista.isEmpty()) {
+        const std::optional<QString> servidor = co_await almacen->leer(claves::servidor);
+        if (!yo)
+            co_return;
+        if (servidor && !servidor->isEmpty()) {
+            const std::optional<QString> renovacion = co_await almacen->leer(claves::renovacion);
+            if (!yo)
+                co_return;
+            if (renovacion) {
+                m_lista = {CuentaNas(CuentaNas::idPrincipal, *servidor, 0, {}, {}, {})};
+                m_idActiva = CuentaNas::idPrincipal;
+                co_await guardar();
+                if (!yo)
+                    co_return;
+            }
+        }
+    }
+    if (!activa())
+        m_idActiva = m_lista.isEmpty() ? std::nullopt : std::optional<QString>(m_lista.first().id());
+
+    m_idsConSesion.clear();
+    const QList<CuentaNas> cuentas = m_lista;
+    for (const CuentaNas &cuenta : cuentas) {
+        const bool conSesion = (co_await almacen->leer(claveRenovacion(cuenta))).has_value();
+        if (!yo)
+            co_return;
+        if (conSesion)
+            m_idsConSesion.insert(cuenta.id());
+    }
+}
+
+std::optional<CuentaNas> CuentasNas::porId(const std::optional<QString> &id) const
+{
+    if (!id)
+        return std::nullopt;
+    for (const CuentaNas &cuenta : m_lista) {
+        if (cuenta.id() == *id)
+            return cuenta;
+    }
+    return std::nullopt;
+}
+
+DireccionSola *CuentasNas::direccionesDe(const CuentaNas &cuenta) const
+{
+    const auto it = m_direcciones.find(cuenta.id());
+    return it == m_direcciones.end() ? nullptr : it->second.get();
+}
+
+QCoro::Task<std::optional<QString>> CuentasNas::renovacionDe(CuentaNas cuenta)
+{
+    const auto almacen = m_almacen;
+    co_return co_await almacen->leer(claveRenovacion(cuenta));
+}
+
+QString CuentasNas::claveDirecciones(const CuentaNas &cuenta)
+{
+    return cuenta.clave(claves::direcciones);
+}
+
+QString CuentasNas::claveRenovacion(const CuentaNas &cuenta)
+{
+    return cuenta.clave(claves::renovacion);
+}
+
+QCoro::Task<std::optional<CuentaNas>> CuentasNas::leerAnterior()
+{
+    const auto almacen = m_almacen;
+    const std::optional<QString> texto = co_await almacen->leer(claves::cuentaAnterior);
+    if (!texto)
+        co_return std::nullopt;
+    co_return CuentaNas::desdeJson(QJsonDocument::fromJson(texto->toUtf8()).object());
+}
+
+std::shared_ptr<ClienteNas> CuentasNas::clienteNuevo(const QUrl &direccion)
+{
+    // The listener learns its client once the client exists.
+    auto suyo = std::make_shared<const ClienteNas *>(nullptr);
+    OpcionesCliente opciones;
+    opciones.base = direccion;
+    opciones.dispositivo = m_datosDelAparato ? m_datosDelAparato() : std::nullopt;
+    opciones.alCambiarFichas = [yo = QPointer<CuentasNas>(this), suyo](const std::optional<Fichas> &fichas) {
+        if (yo && *suyo)
+            yo->alCambiarFichas(*suyo, fichas);
+    };
+    auto cliente = compartido(m_fabrica(std::move(opciones)));
+    *suyo = cliente.get();
+    return cliente;
+}
+
+std::shared_ptr<ClienteNas> CuentasNas::clienteAbierto(const CuentaNas &cuenta) const
+{
+    if (m_armando.contains(cuenta.id()))
+        return nullptr;
+    const auto it = m_clientes.find(cuenta.id());
+    return it == m_clientes.end() ? nullptr : it->second;
+}
+
+QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::clienteDe(CuentaNas cuenta)
+{
+    if (const auto it = m_armando.find(cuenta.id()); it != m_armando.end()) {
+        const QFuture<std::shared_ptr<ClienteNas>> enCurso = it->second.futuro;
+        co_return co_await enCurso;
+    }
+    if (const auto it = m_clientes.find(cuenta.id()); it != m_clientes.end()) {
+        const std::shared_ptr<ClienteNas> abierto = it->second;
+        co_await abierto->asegurarAcceso();
+        co_return abierto;
+    }
+    auto promesa = std::make_shared<QPromise<std::shared_ptr<ClienteNas>>>();
+    promesa->start();
+    const QFuture<std::shared_ptr<ClienteNas>> futuro = promesa->future();
+    const int numero = ++m_armados;
+    m_armando[cuenta.id()] = Armado{futuro, numero};
+    armarEn(promesa, cuenta, numero);
+    co_return co_await futuro;
+}
+
+QCoro::Task<> CuentasNas::armarEn(std::shared_ptr<QPromise<std::shared_ptr<ClienteNas>>> promesa, CuentaNas cuenta,
+                                  int numero)
+{
+    QPointer<CuentasNas> yo(this);
+    try {
+        promesa->addResult(co_await armar(cuenta));
+    } catch (...) {
+        promesa->setException(std::current_exception());
+    }
+    if (yo) {
+        const auto it = m_armando.find(cuenta.id());
+        if (it != m_armando.end() && it->second.numero == numero)
+            m_armando.erase(it);
+    }
+    promesa->finish();
+}
+
+QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::armar(CuentaNas cuenta)
+{
+    QPointer<CuentasNas> yo(this);
+    const auto almacen = m_almacen;
+    const std::optional<QString> renovacion = co_await almacen->leer(claveRenovacion(cuenta));
+    if (!yo)
+        throw ErrorNas::sinConexion();
+    if (!renovacion) {
+        m_idsConSesion.remove(cuenta.id());
+        throw ErrorNas::sesionVencida();
+    }
+
+    const std::shared_ptr<ClienteNas> cliente = clienteNuevo(QUrl(cuenta.servidor()));
+    cliente->ponerNasEsperado(cuenta.nas());
+    m_clientes[cuenta.id()] = cliente;
+    try {
+        std::unique_ptr<DireccionSola> direcciones =
+            co_await DireccionSola::preparar(cliente, almacen, claveDirecciones(cuenta), m_eventos);
+        if (!yo)
+            throw ErrorNas::sinConexion();
+        DireccionSola *enEspera = direcciones.get();
+        soltarDirecciones(cuenta.id());
+        m_direcciones[cuenta.id()] = std::move(direcciones);
+        cliente->ponerFichas(Fichas::guardada(*renovacion));
+        co_await cliente->asegurarAcceso();
+        if (yo && direccionesDe(cuenta) == enEspera)
+            enEspera->escuchar();
+        co_return cliente;
+    } catch (...) {
+        if (yo) {
+            const auto it = m_clientes.find(cuenta.id());
+            if (it != m_clientes.end() && it->second == cliente) {
+                m_clientes.erase(it);
+                soltarDirecciones(cuenta.id());
+            }
+        }
+        throw;
+    }
+}
+
+void CuentasNas::anotarCliente(const CuentaNas &cuenta, std::shared_ptr<ClienteNas> cliente,
+                               std::unique_ptr<DireccionSola> direcciones)
+{
+    if (cliente->fichas())
+        m_idsConSesion.insert(cuenta.id());
+    m_clientes[cuenta.id()] = std::move(cliente);
+    soltarDirecciones(cuenta.id());
+    if (direcciones)
+        m_direcciones[cuenta.id()] = std::move(direcciones);
+}
+
+QCoro::Task<> CuentasNas::activar(CuentaNas cuenta, PersonaNas persona)
+{
+    QPointer<CuentasNas> yo(this);
+    m_idActiva = cuenta.id();
+    const std::shared_ptr<ClienteNas> cliente = clienteAbierto(cuenta);
+    const std::optional<QString> nas = cliente ? cliente->nasDelServidor() : std::nullopt;
+    if (const auto actual = porId(cuenta.id()))
+        reemplazar(actual->copiar(nas, std::nullopt, persona));
+    co_await guardar();
+    if (yo)
+        Q_EMIT cambio();
+}
+
+QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, PersonaNas persona)
+{
+    QPointer<CuentasNas> yo(this);
+    const auto almacen = m_almacen;
+    const QUrl direccion = cliente->base();
+    const std::optional<QString> identidad = cliente->nasDelServidor();
+
+    std::optional<CuentaNas> cuenta;
+    for (const CuentaNas &guardada : std::as_const(m_lista)) {
+        if (guardada.esLaMisma(direccion, persona, identidad)) {
+            cuenta = guardada.copiar(identidad, textoDeDireccion(direccion), persona);
+            break;
+        }
+    }
+
+    // The account remembered at the last sign-out is either this one again or forgotten for good.
+    bool habiaAnterior = false;
+    std::optional<CuentaNas> anteriorAjena;
+    if (!cuenta) {
+        const std::optional<QString> textoAnterior = co_await almacen->leer(claves::cuentaAnterior);
+        if (!yo)
+            co_return CuentaNas();
+        const auto anterior = textoAnterior
+            ? CuentaNas::desdeJson(QJsonDocument::fromJson(textoAnterior->toUtf8()).object())
+            : std::nullopt;
+        habiaAnterior = anterior.has_value();
+        const bool misma = anterior && anterior->esLaMisma(direccion, persona, identidad);
+        if (anterior && !misma)
+            anteriorAjena = anterior;
+        cuenta = CuentaNas(misma ? anterior->id() : idNuevo(), textoDeDireccion(direccion), persona.id,
+                           persona.nombre, persona.usuario, persona.rol, misma ? anterior->nombreNas() : std::nullopt,
+                           identidad);
+        m_lista.append(*cuenta);
+    } else {
+        reemplazar(*cuenta);
+    }
+
+    if (m_clientes.contains(cuenta->id()) && m_clientes[cuenta->id()] != cliente)
+        soltarDirecciones(cuenta->id());
+    m_clientes[cuenta->id()] = cliente;
+
+    if (const auto &fichas = cliente->fichas()) {
+        m_idsConSesion.insert(cuenta->id());
+        co_await almacen->escribir(claveRenovacion(*cuenta), fichas->renovacion);
+        if (!yo)
+            co_return *cuenta;
+    }
+    m_idActiva = cuenta->id();
+    co_await guardar();
+    if (!yo)
+        co_return *cuenta;
+
+    // Only once the new list is stored does the remembered account go.
+    if (habiaAnterior) {
+        co_await almacen->borrar(claves::cuentaAnterior);
+        if (anteriorAjena) {
+            co_await almacen->borrar(claveRenovacion(*anteriorAjena));
+            co_await almacen->borrar(claveDirecciones(*anteriorAjena));
+        }
+        if (!yo)
+            co_return *cuenta;
+    }
+    Q_EMIT cambio();
+    co_return *cuenta;
+}
+
+QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bool unica)
+{
+    QPointer<CuentasNas> yo(this);
+    const auto almacen = m_almacen;
+    std::shared_ptr<ClienteNas> quitado;
+    if (const auto it = m_clientes.find(cuenta.id()); it != m_clientes.end()) {
+        quitado = it->second;
+        m_clientes.erase(it);
+    }
+    m_armando.erase(cuenta.id());
+    soltarDirecciones(cuenta.id());
+    m_idsConSesion.remove(cuenta.id());
+    m_lista.removeIf([&cuenta](const CuentaNas &c) { return c.id() == cuenta.id(); });
+    if (m_idActiva == cuenta.id())
+        m_idActiva.reset();
+
+    co_await almacen->borrar(claveRenovacion(cuenta));
+    if (unica)
+        co_await almacen->escribir(claves::cuentaAnterior, QString::fromUtf8(cuenta.aJson()));
+    else
+        co_await almacen->borrar(claveDirecciones(cuenta));
+    if (!yo)
+        co_return quitado;
+
+    if (!m_lista.isEmpty()) {
+        co_await guardar();
+    } else {
+        co_await almacen->escribir(claves::servidor, cuenta.servidor());
+        co_await almacen->borrar(claves::cuentas);
+    }
+    if (yo)
+        Q_EMIT cambio();
+    co_return quitado;
+}
+
+void CuentasNas::ponerAlPerderSesion(std::function<void(const CuentaNas &)> alPerderSesion)
+{
+    m_alPerderSesion = std::move(alPerderSesion);
+}
+
+QCoro::Task<> CuentasNas::guardar()
+{
+    QPointer<CuentasNas> yo(this);
+    const auto almacen = m_almacen;
+    QList<QByteArray> lista;
+    for (const CuentaNas &cuenta : std::as_const(m_lista))
+        lista.append(cuenta.aJson());
+    JsonEnOrden json;
+    json.con(QStringLiteral("activa"), m_idActiva ? QJsonValue(*m_idActiva) : QJsonValue(QJsonValue::Null))
+        .conTexto(QStringLiteral("lista"), JsonEnOrden::lista(lista));
+    const auto principal = porId(CuentaNas::idPrincipal);
+
+    co_await almacen->escribir(claves::cuentas, QString::fromUtf8(json.texto()));
+    if (principal)
+        co_await almacen->escribir(claves::servidor, principal->servidor());
+}
+
+QCoro::Task<> CuentasNas::guardarSinEsperar()
+{
+    try {
+        co_await guardar();
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+void CuentasNas::alCambiarFichas(const ClienteNas *cliente, const std::optional<Fichas> &fichas)
+{
+    const auto it = std::find_if(m_clientes.begin(), m_clientes.end(),
+                                 [cliente](const auto &par) { return par.second.get() == cliente; });
+    if (it == m_clientes.end())
+        return;
+    const auto cuenta = porId(it->first);
+    if (!cuenta)
+        return;
+
+    if (!fichas) {
+        m_idsConSesion.remove(cuenta->id());
+        borrarSinEsperar(m_almacen, claveRenovacion(*cuenta));
+        if (m_alPerderSesion)
+            m_alPerderSesion(*cuenta);
+        return;
+    }
+    m_idsConSesion.insert(cuenta->id());
+    escribirSinEsperar(m_almacen, claveRenovacion(*cuenta), fichas->renovacion);
+    const std::optional<QString> nas = it->second->nasDelServidor();
+    if (nas && nas != cuenta->nas()) {
+        reemplazar(cuenta->copiar(nas));
+        guardarSinEsperar();
+    }
+}
+
+void CuentasNas::soltarDirecciones(const QString &id)
+{
+    m_direcciones.erase(id);
+}
+
+void CuentasNas::reemplazar(const CuentaNas &cuenta)
+{
+    for (CuentaNas &guardada : m_lista) {
+        if (guardada.id() == cuenta.id())
+            guardada = cuenta;
+    }
+}
+
+QString CuentasNas::idNuevo() const
+{
+    QString id;
+    do {
+        QByteArray bytes(4, Qt::Uninitialized);
+        for (auto &byte : bytes)
+            byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
+        id = QString::fromLatin1(bytes.toHex());
+    } while (porId(id));
+    return id;
+}
+
+QVariantList CuentasNas::cuentasParaQml() const
+{
+    QVariantList cuentas;
+    for (const CuentaNas &cuenta : m_lista)
+        cuentas.append(QVariant::fromValue(cuenta));
+    return cuentas;
+}

@@ -1,0 +1,3 @@
+#include "entrada/registro_entrada.h"
+
+Q_LOGGING_CATEGORY(registroEntrada, "docs.entrada", QtWarningMsg)

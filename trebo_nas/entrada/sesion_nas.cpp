@@ -1,0 +1,613 @@
+#include "entrada/sesion_nas.h"
+
+#include "entrada/almacen_plataforma.h"
+#include "entrada/buscador_del_nas.h"
+#include "entrada/claves.h"
+#include "entrada/direccion_sola.h"
+#include "entrada/eventos_del_sistema.h"
+#include "entrada/registro_entrada.h"
+#include "red/cliente_nas.h"
+#include "red/error_nas.h"
+
+#include <QCoro/QCoroTimer>
+#include <QNetworkAccessManager>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The heartbeat's two calls; their failures reach the session only through the store.
+QCoro::Task<> asegurarSinFallas(std::shared_ptr<ClienteNas> cliente)
+{
+    try {
+        co_await cliente->asegurarAcceso();
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+QCoro::Task<> comprobarSinFallas(std::shared_ptr<ClienteNas> cliente)
+{
+    try {
+        co_await cliente->mantenerComprobada();
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+// Ends a removed account's session on the NAS; nobody waits for it.
+QCoro::Task<> salirSinEsperar(std::shared_ptr<ClienteNas> cliente)
+{
+    co_await cliente->salir();
+}
+
+// One turn of the event loop, so whatever the last change triggered runs before the next one.
+QCoro::Task<> cederUnaVez()
+{
+    co_await QCoro::sleepFor(0ms);
+}
+
+std::unique_ptr<ClienteNas> clientePlano(OpcionesCliente opciones)
+{
+    return std::make_unique<ClienteNas>(std::move(opciones));
+}
+
+} // namespace
+
+SesionNas::SesionNas(Opciones opciones, QObject *parent)
+    : QObject(parent)
+    , m_fabrica(opciones.fabrica ? std::move(opciones.fabrica) : FabricaDeClientes(clientePlano))
+    , m_almacen(opciones.almacen ? std::move(opciones.almacen) : std::make_shared<AlmacenPlataforma>())
+    , m_eventos(opciones.eventos ? opciones.eventos : new EventosDelSistema(this))
+    , m_intervaloLatido(opciones.latido)
+    , m_hacerBuscador(std::move(opciones.buscador))
+{
+    m_cuentas = new CuentasNas(
+        m_almacen, m_fabrica,
+        [this]() -> std::optional<Dispositivo> {
+            if (!m_este)
+                return std::nullopt;
+            return Dispositivo{m_este->id, m_este->tipo};
+        },
+        m_eventos, this);
+    m_cuentas->ponerAlPerderSesion([this](const CuentaNas &cuenta) { alPerderSesion(cuenta); });
+    connect(m_cuentas, &CuentasNas::cambio, this, &SesionNas::cambio);
+}
+
+SesionNas::~SesionNas()
+{
+    if (m_alVolver)
+        disconnect(m_alVolver);
+}
+
+QCoro::Task<> SesionNas::arrancar()
+{
+    QPointer<SesionNas> yo(this);
+    const auto cuentas = m_cuentas;
+    const auto almacen = m_almacen;
+
+    std::optional<CuentaNas> activa;
+    std::optional<QString> renovacion;
+    bool leida = false;
+    try {
+        co_await cuentas->cargar();
+        if (!yo)
+            co_return;
+        activa = cuentas->activa();
+        if (activa) {
+            m_servidor = activa->servidor();
+            renovacion = co_await cuentas->renovacionDe(*activa);
+        } else {
+            const std::optional<QString> servidor = co_await almacen->leer(claves::servidor);
+            if (yo)
+                m_servidor = servidor;
+        }
+        leida = true;
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+    if (!yo)
+        co_return;
+    if (!leida) {
+        if (!m_eventos || m_eventos->alFrente()) {
+            m_estado = Estado::afuera;
+            avisar();
+        } else {
+            probarAlVolver();
+        }
+        co_return;
+    }
+
+    co_await conocerEste();
+    if (!yo)
+        co_return;
+
+    if (activa && renovacion) {
+        try {
+            const std::shared_ptr<ClienteNas> cliente = co_await cuentas->clienteDe(*activa);
+            if (!yo)
+                co_return;
+            const PersonaNas persona = co_await cliente->yo();
+            if (!yo)
+                co_return;
+            m_persona = persona;
+            co_await cuentas->activar(*activa, persona);
+            co_await cederUnaVez();
+            if (!yo)
+                co_return;
+            ponerAdentro(cliente);
+            co_return;
+        } catch (const ErrorNas &error) {
+            qCDebug(registroEntrada) << "Docs: no se pudo:" << error.texto();
+            if (!yo)
+                co_return;
+            const bool varias = m_cuentas->lista().size() > 1;
+            if (error.codigo() == QLatin1String("nas_cambio")) {
+                m_cuentaVencida = activa;
+                m_agregando = varias;
+            } else if (error.estadoHttp() == 401 && varias) {
+                m_cuentaVencida = activa;
+                m_agregando = true;
+            }
+        } catch (const std::exception &error) {
+            qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        }
+        if (!yo)
+            co_return;
+    }
+    m_persona.reset();
+    m_estado = Estado::afuera;
+    avisar();
+}
+
+QCoro::Task<> SesionNas::entrar(QUrl direccion, QString usuario, QString clave)
+{
+    co_await abrir(std::move(direccion), [usuario, clave](std::shared_ptr<ClienteNas> cliente) {
+        return cliente->entrar(usuario, clave);
+    });
+}
+
+QCoro::Task<> SesionNas::crearPrimera(QUrl direccion, QString nombre, QString usuario, QString clave)
+{
+    co_await abrir(std::move(direccion), [nombre, usuario, clave](std::shared_ptr<ClienteNas> cliente) {
+        return cliente->crearPrimera(nombre, usuario, clave);
+    });
+}
+
+QCoro::Task<> SesionNas::abrir(QUrl direccion, FormaDeEntrar forma)
+{
+    QPointer<SesionNas> yo(this);
+    const auto cuentas = m_cuentas;
+    co_await conocerEste();
+    if (!yo)
+        co_return;
+    const std::shared_ptr<ClienteNas> cliente = cuentas->clienteNuevo(direccion);
+    const auto [persona, fichas] = co_await forma(cliente);
+    if (!yo)
+        co_return;
+
+    dejarLaActiva();
+    m_persona = persona;
+    m_servidor = textoDeDireccion(direccion);
+    const CuentaNas cuenta = co_await cuentas->adoptar(cliente, persona);
+    if (!yo)
+        co_return;
+    std::unique_ptr<DireccionSola> direcciones =
+        co_await DireccionSola::preparar(cliente, m_almacen, CuentasNas::claveDirecciones(cuenta), m_eventos);
+    if (!yo)
+        co_return;
+    cuentas->anotarCliente(cuenta, cliente, std::move(direcciones));
+    co_await cederUnaVez();
+    if (!yo)
+        co_return;
+    m_agregando = false;
+    m_cuentaVencida.reset();
+    ponerAdentro(cliente);
+}
+
+QCoro::Task<> SesionNas::cambiarA(CuentaNas cuenta)
+{
+    if (m_cambiandoA)
+        co_return;
+    const auto activa = m_cuentas->activa();
+    if (activa && activa->id() == cuenta.id() && m_cliente && m_estado == Estado::adentro)
+        co_return;
+    if (!m_cuentas->tieneSesion(cuenta)) {
+        entrarDeNuevo(cuenta);
+        co_return;
+    }
+
+    QPointer<SesionNas> yo(this);
+    const auto cuentas = m_cuentas;
+    m_cambiandoA = cuenta;
+    avisar();
+
+    std::exception_ptr falla;
+    std::optional<ErrorNas> errorNas;
+    try {
+        co_await conocerEste();
+        if (!yo)
+            co_return;
+        const std::shared_ptr<ClienteNas> cliente = co_await cuentas->clienteDe(cuenta);
+        if (!yo)
+            co_return;
+        const PersonaNas persona = co_await cliente->yo();
+        if (!yo)
+            co_return;
+        dejarLaActiva();
+        co_await cuentas->activar(cuenta, persona);
+        co_await cederUnaVez();
+        if (!yo)
+            co_return;
+        m_persona = persona;
+        m_servidor = cuenta.servidor();
+        m_agregando = false;
+        m_cuentaVencida.reset();
+        m_cambiandoA.reset();
+        ponerAdentro(cliente);
+        co_return;
+    } catch (const ErrorNas &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.texto();
+        errorNas = error;
+        falla = std::current_exception();
+    } catch (...) {
+        falla = std::current_exception();
+    }
+    if (!yo)
+        co_return;
+
+    m_cambiandoA.reset();
+    // A failure after the previous account was let go must not leave the signed-in app without
+    // a client: the sign-in screen comes up, with a way back to the stored sessions.
+    if (m_estado == Estado::adentro && !m_cliente)
+        m_estado = Estado::afuera;
+    if (errorNas && errorNas->estadoHttp() == 401) {
+        entrarDeNuevo(cuenta);
+        co_return;
+    }
+    if (errorNas && errorNas->codigo() == QLatin1String("nas_cambio")) {
+        entrarDeNuevo(cuenta);
+        std::rethrow_exception(falla);
+    }
+    avisar();
+    std::rethrow_exception(falla);
+}
+
+QCoro::Task<> SesionNas::volver()
+{
+    QPointer<SesionNas> yo(this);
+    const std::optional<CuentaNas> recordada = m_cuentaVencida;
+    m_agregando = false;
+    m_cuentaVencida.reset();
+    const auto activa = m_cuentas->activa();
+    m_servidor = activa ? std::optional<QString>(activa->servidor()) : std::nullopt;
+
+    if (m_cliente) {
+        m_estado = Estado::adentro;
+        avisar();
+        co_return;
+    }
+
+    std::optional<CuentaNas> otra;
+    for (const CuentaNas &cuenta : m_cuentas->lista()) {
+        if (m_cuentas->tieneSesion(cuenta) && !(recordada && recordada->id() == cuenta.id())) {
+            otra = cuenta;
+            break;
+        }
+    }
+    if (!otra) {
+        avisar();
+        co_return;
+    }
+    bool fallo = false;
+    try {
+        co_await cambiarA(*otra);
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        fallo = true;
+    }
+    if (yo && fallo) {
+        m_agregando = true;
+        avisar();
+    }
+}
+
+bool SesionNas::puedeVolver() const
+{
+    if (m_cliente)
+        return true;
+    for (const CuentaNas &cuenta : m_cuentas->lista()) {
+        if (m_cuentas->tieneSesion(cuenta) && !(m_cuentaVencida && m_cuentaVencida->id() == cuenta.id()))
+            return true;
+    }
+    return false;
+}
+
+void SesionNas::agregarCuenta()
+{
+    m_agregando = true;
+    m_cuentaVencida.reset();
+    m_servidor.reset();
+    m_estado = Estado::afuera;
+    avisar();
+}
+
+QCoro::Task<> SesionNas::salir()
+{
+    QPointer<SesionNas> yo(this);
+    if (const auto activa = m_cuentas->activa()) {
+        co_await cerrarCuenta(*activa);
+        co_return;
+    }
+    if (const std::shared_ptr<ClienteNas> cliente = m_cliente) {
+        co_await cliente->salir();
+        if (!yo)
+            co_return;
+    }
+    afuera();
+}
+
+QCoro::Task<std::optional<CuentaNas>> SesionNas::cerrarCuenta(CuentaNas cuenta)
+{
+    QPointer<SesionNas> yo(this);
+    const auto cuentas = m_cuentas;
+    const auto activa = cuentas->activa();
+    const bool esActiva = activa && activa->id() == cuenta.id();
+    const bool unica = cuentas->lista().size() < 2;
+
+    std::shared_ptr<ClienteNas> cliente = esActiva ? m_cliente : cuentas->clienteAbierto(cuenta);
+    if (!cliente && cuentas->tieneSesion(cuenta)) {
+        try {
+            cliente = co_await cuentas->clienteDe(cuenta);
+        } catch (const std::exception &error) {
+            qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        }
+        if (!yo)
+            co_return std::nullopt;
+    }
+
+    std::optional<CuentaNas> siguiente;
+    for (const CuentaNas &otra : cuentas->lista()) {
+        if (otra.id() != cuenta.id() && cuentas->tieneSesion(otra)) {
+            siguiente = otra;
+            break;
+        }
+    }
+    if (!siguiente) {
+        for (const CuentaNas &otra : cuentas->lista()) {
+            if (otra.id() != cuenta.id()) {
+                siguiente = otra;
+                break;
+            }
+        }
+    }
+
+    if (esActiva) {
+        if (!unica)
+            m_cambiandoA = siguiente;
+        dejarLaActiva();
+        avisar();
+    }
+
+    // A storage failure while removing does not stop the sign-out; it is reported at the end.
+    std::exception_ptr falla;
+    try {
+        co_await cuentas->quitar(cuenta, unica);
+    } catch (...) {
+        falla = std::current_exception();
+    }
+    if (!yo)
+        co_return std::nullopt;
+    if (cliente)
+        salirSinEsperar(cliente);
+
+    std::optional<CuentaNas> resultado;
+    if (!unica && !cuentas->lista().isEmpty() && siguiente) {
+        if (esActiva) {
+            m_cambiandoA.reset();
+            bool fallo = false;
+            try {
+                co_await cambiarA(*siguiente);
+            } catch (const std::exception &error) {
+                qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+                fallo = true;
+            }
+            if (!yo)
+                co_return std::nullopt;
+            if (fallo) {
+                m_servidor = siguiente->servidor();
+                m_estado = Estado::afuera;
+                avisar();
+            }
+        } else {
+            avisar();
+        }
+        resultado = cuentas->activa();
+    } else {
+        m_cambiandoA.reset();
+        afuera();
+    }
+    if (falla)
+        std::rethrow_exception(falla);
+    co_return resultado;
+}
+
+QCoro::Task<std::optional<QString>> SesionNas::direccionSegura(QUrl direccion)
+{
+    const std::shared_ptr<ClienteNas> suelto = clienteSuelto(direccion);
+    try {
+        const std::optional<QString> segura = co_await suelto->direccionSegura();
+        if (segura && !segura->isEmpty())
+            co_return segura;
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> SesionNas::primeraVez(QUrl direccion)
+{
+    const std::shared_ptr<ClienteNas> suelto = clienteSuelto(direccion);
+    try {
+        co_return co_await suelto->primeraVez();
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+    co_return false;
+}
+
+QCoro::Task<DireccionesGuardadas> SesionNas::direccionesGuardadas()
+{
+    if (m_agregando && !m_cuentaVencida)
+        co_return DireccionesGuardadas{};
+    const auto almacen = m_almacen;
+    std::optional<CuentaNas> cuenta = m_cuentaVencida ? m_cuentaVencida : m_cuentas->activa();
+    if (!cuenta && m_cuentas->lista().isEmpty()) {
+        try {
+            cuenta = co_await m_cuentas->leerAnterior();
+        } catch (const std::exception &error) {
+            qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        }
+    }
+    if (!cuenta)
+        co_return DireccionesGuardadas{};
+    co_return co_await DireccionSola::leerGuardadas(almacen, CuentasNas::claveDirecciones(*cuenta));
+}
+
+BuscadorDelNas &SesionNas::buscador()
+{
+    if (!m_buscador) {
+        if (m_hacerBuscador) {
+            m_buscador = m_hacerBuscador();
+        } else {
+            m_redDelBuscador = new QNetworkAccessManager(this);
+            m_buscador = std::make_unique<BuscadorDelNas>(m_redDelBuscador);
+        }
+    }
+    return *m_buscador;
+}
+
+QCoro::Task<> SesionNas::conocerEste()
+{
+    if (m_este)
+        co_return;
+    QPointer<SesionNas> yo(this);
+    try {
+        const EsteDispositivo este = co_await EsteDispositivo::cargar(m_almacen);
+        if (yo)
+            m_este = este;
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+std::shared_ptr<ClienteNas> SesionNas::clienteSuelto(const QUrl &direccion) const
+{
+    OpcionesCliente opciones;
+    opciones.base = direccion;
+    opciones.app = m_app;
+    if (m_este)
+        opciones.dispositivo = Dispositivo{m_este->id, m_este->tipo};
+    return std::shared_ptr<ClienteNas>(m_fabrica(std::move(opciones)).release(),
+                                       [](ClienteNas *cliente) { cliente->deleteLater(); });
+}
+
+void SesionNas::alPerderSesion(const CuentaNas &cuenta)
+{
+    const auto activa = m_cuentas->activa();
+    if (activa && activa->id() == cuenta.id() && m_estado == Estado::adentro) {
+        if (m_cuentas->lista().size() < 2) {
+            afuera();
+        } else {
+            dejarLaActiva();
+            entrarDeNuevo(cuenta);
+        }
+        return;
+    }
+    avisar();
+}
+
+void SesionNas::probarAlVolver()
+{
+    if (m_alVolver || !m_eventos)
+        return;
+    m_alVolver = connect(m_eventos, &EventosDePlataforma::alVolverAlFrente, this, [this] {
+        disconnect(m_alVolver);
+        m_alVolver = {};
+        arrancar();
+    });
+}
+
+void SesionNas::ponerAdentro(std::shared_ptr<ClienteNas> cliente)
+{
+    m_cliente = cliente;
+    m_estado = Estado::adentro;
+    m_latido = std::make_unique<QTimer>();
+    m_latido->setInterval(m_intervaloLatido);
+    connect(m_latido.get(), &QTimer::timeout, this, [debil = std::weak_ptr<ClienteNas>(cliente)] {
+        if (const auto vivo = debil.lock()) {
+            asegurarSinFallas(vivo);
+            comprobarSinFallas(vivo);
+        }
+    });
+    m_latido->start();
+    if (const auto activa = m_cuentas->activa()) {
+        if (DireccionSola *direcciones = m_cuentas->direccionesDe(*activa))
+            direcciones->escuchar();
+    }
+    avisar();
+}
+
+void SesionNas::afuera()
+{
+    dejarLaActiva();
+    m_agregando = false;
+    m_cuentaVencida.reset();
+    ponerAfuera();
+}
+
+void SesionNas::entrarDeNuevo(const CuentaNas &cuenta)
+{
+    m_cuentaVencida = cuenta;
+    m_agregando = true;
+    m_servidor = cuenta.servidor();
+    m_estado = Estado::afuera;
+    avisar();
+}
+
+void SesionNas::dejarLaActiva()
+{
+    m_latido.reset();
+    m_cliente.reset();
+    m_persona.reset();
+}
+
+void SesionNas::ponerAfuera()
+{
+    m_estado = Estado::afuera;
+    avisar();
+}
+
+QVariantMap SesionNas::personaParaQml() const
+{
+    if (!m_persona)
+        return {};
+    return {
+        {QStringLiteral("id"), m_persona->id},
+        {QStringLiteral("usuario"), m_persona->usuario},
+        {QStringLiteral("nombre"), m_persona->nombre},
+        {QStringLiteral("rol"), m_persona->rol},
+        {QStringLiteral("espacio"), m_persona->espacio},
+        {QStringLiteral("esAdministrador"), m_persona->esAdministrador()},
+    };
+}
+
+QVariant SesionNas::cuentaVencidaParaQml() const
+{
+    return m_cuentaVencida ? QVariant::fromValue(*m_cuentaVencida) : QVariant();
+}
+
+QVariant SesionNas::cambiandoAParaQml() const
+{
+    return m_cambiandoA ? QVariant::fromValue(*m_cambiandoA) : QVariant();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Describes the client app to the NAS: its name, id, the scheme of the passkey callback and the
+// port the Docs server listens on.
+struct AppNas
+{
+    QString nombre;
+    QString id;
+    QString esquema;
+    int puerto = 0;
+
+    // "Docs", "docs", scheme "docs", port 8091.
+    static AppNas docs();
+};

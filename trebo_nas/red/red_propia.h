@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One network interface as the operating system lists it: its name and its address texts
+// (loopback and link-local already left out).
+struct InterfazDeRed
+{
+    QString nombre;
+    QStringList ips;
+};
+
+// The device's own IP addresses (IPv4 and IPv6, no loopback or link-local), leaving out mobile
+// data, tunnels and VPNs (Tailscale included), in the order the operating system lists them.
+QStringList ipsPropias();
+
+// The same filter over a given list of interfaces.
+QStringList ipsDeInterfaces(const QList<InterfazDeRed> &interfaces);
