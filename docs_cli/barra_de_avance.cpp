@@ -1,6 +1,6 @@
 #include "barra_de_avance.h"
 
-#include "docs_cli/tamano.h"
+#include "formato.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -31,11 +31,10 @@ qint64 BarraDeAvance::relojDelSistema()
     return reloj.elapsed();
 }
 
-BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj, QLocale idioma)
+BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj)
     : m_nombre(std::move(nombre))
     , m_total(std::max<qint64>(total, 0))
     , m_reloj(std::move(reloj))
-    , m_idioma(std::move(idioma))
 {
     m_muestras.append({m_reloj(), 0});
 }
@@ -82,10 +81,10 @@ QString BarraDeAvance::linea(int columnas) const
 {
     const int porcentaje = m_total > 0 ? int(m_hechos * 100 / m_total) : (m_hechos > 0 ? 100 : 0);
     const QString porciento = QStringLiteral("%1%").arg(porcentaje, 3);
-    const QString cantidad = tr("%1 / %2").arg(tamanoLegible(m_idioma, m_hechos),
-                                               tamanoLegible(m_idioma, m_total));
+    const QString cantidad = tr("%1 / %2").arg(formato::tamano(m_hechos),
+                                               formato::tamano(m_total));
     const auto ritmo = velocidad();
-    const QString velocidadTexto = ritmo ? tr("%1/s").arg(tamanoLegible(m_idioma, qint64(*ritmo)))
+    const QString velocidadTexto = ritmo ? tr("%1/s").arg(formato::tamano(qint64(*ritmo)))
                                          : QStringLiteral("--/s");
     const auto restan = segundosRestantes();
     const QString falta = m_hechos >= m_total && m_total > 0

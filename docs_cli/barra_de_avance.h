@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <functional>
@@ -19,8 +18,7 @@ public:
     using Reloj = std::function<qint64()>;
     static qint64 relojDelSistema();
 
-    BarraDeAvance(QString nombre, qint64 total, Reloj reloj = relojDelSistema,
-                  QLocale idioma = QLocale());
+    BarraDeAvance(QString nombre, qint64 total, Reloj reloj = relojDelSistema);
 
     void avanzar(qint64 hechos);
     qint64 hechos() const { return m_hechos; }
@@ -41,7 +39,6 @@ private:
     QString m_nombre;
     qint64 m_total;
     Reloj m_reloj;
-    QLocale m_idioma;
     qint64 m_hechos = 0;
     QList<QPair<qint64, qint64>> m_muestras; // (ms, bytes), oldest first
 };

@@ -9,6 +9,7 @@
 #include "entrada/cuentas_nas.h"
 #include "entrada/eventos_de_plataforma.h"
 #include "entrada/sesion_nas.h"
+#include "red/error_nas.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -28,7 +29,7 @@ ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
     // A command runs in the foreground and briefly: no platform events to follow.
     , m_eventos(std::make_unique<EventosDePlataforma>())
 {
-    SesionNas::Opciones opciones;
+    OpcionesSesion opciones;
     RedConAvance *red = m_red.get();
     opciones.fabrica = [red](OpcionesCliente opcionesCliente) -> std::unique_ptr<ClienteNas> {
         opcionesCliente.red = red;
@@ -66,7 +67,13 @@ QCoro::Task<ClienteDocs *> ContextoCli::docs()
         throw ErrorSinSesion();
     // The same road the app takes to an account: its client from the stored refresh token, the
     // person from the NAS, the account active. A refused renewal leaves the session signed out.
-    co_await m_sesion->cambiarA(*activa);
+    try {
+        co_await m_sesion->cambiarA(*activa);
+    } catch (const ErrorNas &error) {
+        if (error.codigo() == QLatin1String("nas_cambio"))
+            throw ErrorSinSesion(*activa, true);
+        throw;
+    }
     auto *nas = dynamic_cast<ClienteNasDocs *>(m_sesion->cliente().get());
     if (m_sesion->estado() != SesionNas::Estado::adentro || !nas)
         throw ErrorSinSesion(m_sesion->cuentaVencida().value_or(*activa));

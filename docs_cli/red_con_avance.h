@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QNetworkAccessManager>
+#include <QHash>
 #include <QSet>
+#include <optional>
+
+#include "red/respuesta_http.h"
 #include <QString>
 
 // The HTTP client under docs-cli's NAS clients: a plain QNetworkAccessManager that also reports
@@ -16,6 +20,12 @@ public:
 
     // Requests started through it that have not ended yet.
     qsizetype enCurso() const { return m_enCurso.size(); }
+
+    // The last refusal the NAS answered to a request of upload `subida` (a 409 "desfasado" is
+    // no refusal: the upload goes on from the NAS's count), or none.
+    std::optional<RespuestaHttp> rechazoDe(const QString &subida) const;
+    // Whether a request of upload `subida` got no answer at all (no network, time limit).
+    bool sinRespuestaEn(const QString &subida) const { return m_sinRespuesta.contains(subida); }
 
 Q_SIGNALS:
     // The last request on its way has ended.
@@ -32,6 +42,9 @@ protected:
 
 private:
     void terminado(QObject *respuesta);
+    void anotarSubida(const QString &subida, QNetworkReply *respuesta);
 
     QSet<QObject *> m_enCurso;
+    QHash<QString, RespuestaHttp> m_rechazos;
+    QSet<QString> m_sinRespuesta;
 };

@@ -24,8 +24,9 @@ void Salida::texto(const QString &texto)
 
 void Salida::documento(const QJsonValue &valor)
 {
-    if (!m_json)
+    if (!m_json || m_documentoEscrito)
         return;
+    m_documentoEscrito = true;
     QJsonDocument documento;
     if (valor.isArray())
         documento.setArray(valor.toArray());
@@ -34,9 +35,14 @@ void Salida::documento(const QJsonValue &valor)
     m_terminal.escribir(QString::fromUtf8(documento.toJson(QJsonDocument::Indented)));
 }
 
+void Salida::aviso(const QString &texto)
+{
+    m_terminal.escribirError(QStringLiteral("docs-cli: ") + texto + QLatin1Char('\n'));
+}
+
 void Salida::fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida)
 {
-    m_terminal.escribirError(QStringLiteral("docs-cli: ") + mensaje + QLatin1Char('\n'));
+    aviso(mensaje);
     if (m_json)
         documento(QJsonObject{{QStringLiteral("error"), codigo},
                               {QStringLiteral("mensaje"), mensaje},

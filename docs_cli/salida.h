@@ -9,7 +9,7 @@
 // Where a command's results and failures go. For a person: lines on the output and one line per
 // failure on the error stream. With --json: one JSON document on the output per result, and a
 // failure as {"error", "mensaje", "salida"} on the output as well (its line still goes to the
-// error stream, for whoever watches).
+// error stream, for whoever watches). The output never holds more than one JSON document.
 class Salida
 {
 public:
@@ -24,10 +24,14 @@ public:
     void texto(const QString &texto);
     // The result for a program. Written only with --json.
     void documento(const QJsonValue &valor);
-    // A failure: one line in the person's language, and with --json its document.
+    // A line for a person about something that went wrong or was left out, on the error stream.
+    void aviso(const QString &texto);
+    // A failure: one line in the person's language, and with --json its document, unless the
+    // command already wrote its result (which then tells, item by item, what failed).
     void fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida);
 
 private:
     Terminal &m_terminal;
     bool m_json;
+    bool m_documentoEscrito = false;
 };

@@ -51,7 +51,8 @@ void ApiDocs::registrar(QList<RutaApi> &rutas)
 void ApiDocs::lugares(Pedido &p)
 {
     QJsonArray lista;
-    for (const Alcance::Lugar &l : Alcance(n, *p.persona).lugares()) {
+    const Alcance alcance(n, *p.persona);
+    for (const Alcance::Lugar &l : alcance.lugares()) {
         QJsonObject lugar{
             {s("ruta"), l.ruta.texto()},
             {s("nombre"), l.nombre},

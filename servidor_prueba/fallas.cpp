@@ -23,6 +23,12 @@ int Fallas::demoraPara(const QString &ruta) const
     return m_demoraGeneral + m_demoras.value(ruta);
 }
 
+void Fallas::dormir(int ms)
+{
+    std::unique_lock lock(m_mutex);
+    m_soltar.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_parando; });
+}
+
 void Fallas::colgarEn(const QString &ruta)
 {
     std::lock_guard lock(m_mutex);

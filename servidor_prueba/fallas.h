@@ -19,6 +19,7 @@ public:
 
     void demora(int ms, const QString &ruta);
     int demoraPara(const QString &ruta) const;
+    void dormir(int ms); // the added latency; ends early when the server stops
     void colgarEn(const QString &ruta);
     // Blocks while `ruta` is hung; false when the server is stopping (the request is dropped).
     bool esperarSiColgado(const QString &ruta);

@@ -22,6 +22,9 @@ inline constexpr auto espacioBeto = "beto";       // his NAS space (NAS user "be
 inline constexpr auto nombreCaro = "Caro Demo";
 inline constexpr auto usuarioCaro = "caro@casa.test";
 inline constexpr auto claveCaro = "demo-caro-1"; // invitado
+// The secret of Ana's test passkey: typed into (or handed to) the page "/llave", it stands in for
+// the authenticator.
+inline constexpr auto llaveAna = "llave-demo-ana";
 
 // The NAS's own accounts, which "/api/mis-carpetas/conectar" checks (the same on every server).
 inline constexpr auto usuarioNasAna = "ana";
@@ -58,7 +61,8 @@ struct OpcionesServidor
 // server has: POST "/_prueba/demora" {"ms", "ruta"?}, "/_prueba/colgar" {"ruta"},
 // "/_prueba/forzar" {"ruta", "estado", "html"}, "/_prueba/nas" {"nas"}, "/_prueba/llegada"
 // {"llegada"}, "/_prueba/vencer", "/_prueba/revocar" {"usuario"}, "/_prueba/cuota" {"bytes"},
-// "/_prueba/otro-disco" {"si"}, "/_prueba/limpiar"; GET "/_prueba/pedidos?ruta=" {"pedidos"} and
+// "/_prueba/otro-disco" {"si"}, "/_prueba/llave" {"llave"?, "error"?}, "/_prueba/llave-nueva"
+// {"usuario"} -> {"llave"}, "/_prueba/limpiar"; GET "/_prueba/pedidos?ruta=" {"pedidos"} and
 // "/_prueba/encabezados?ruta=" {"encabezados": {name: value}}.
 class ServidorPrueba
 {
@@ -87,6 +91,14 @@ public:
     void fijarCuota(qint64 bytes);                      // -1: the disk's free space
     void simularOtroDisco(bool si);                     // "mover" answers "otro_disco"
     void limpiarFallas();                               // undoes every switch above except cuota
+
+    // Test passkeys. `registrarLlave` gives the secret of a new passkey for that person ("" when
+    // there is no such person). While `presentarLlave` holds a secret, the page "/llave" uses it
+    // at once, as an authenticator would; while `fallarLlave` holds a code, the page goes back
+    // with that error. Empty clears; `limpiarFallas` clears both.
+    QString registrarLlave(const QString &usuario);
+    void presentarLlave(const QString &secreto);
+    void fallarLlave(const QString &codigo);
 
     // Counters and the last request's headers (names in lower case) for a path.
     int pedidosA(const QString &ruta) const;

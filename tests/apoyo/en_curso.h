@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -127,4 +128,10 @@ T esperarTarea(QCoro::Task<T> tarea, std::chrono::milliseconds limite = std::chr
     EnCurso<T> enCurso(std::move(tarea));
     enCurso.esperar(limite);
     return enCurso.valor();
+}
+
+// A future as a task, so a test can wait for it like any coroutine.
+inline QCoro::Task<void> aguardar(QFuture<void> futuro)
+{
+    co_await futuro;
 }

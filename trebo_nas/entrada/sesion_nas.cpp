@@ -54,7 +54,7 @@ std::unique_ptr<ClienteNas> clientePlano(OpcionesCliente opciones)
 
 } // namespace
 
-SesionNas::SesionNas(Opciones opciones, QObject *parent)
+SesionNas::SesionNas(OpcionesSesion opciones, QObject *parent)
     : QObject(parent)
     , m_fabrica(opciones.fabrica ? std::move(opciones.fabrica) : FabricaDeClientes(clientePlano))
     , m_almacen(opciones.almacen ? std::move(opciones.almacen) : std::make_shared<AlmacenPlataforma>())

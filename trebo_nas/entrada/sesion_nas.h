@@ -24,6 +24,19 @@ class BuscadorDelNas;
 class EventosDePlataforma;
 class QNetworkAccessManager;
 
+// What a session is made with; every member has a default for the app.
+struct OpcionesSesion {
+    // Makes every NAS client; the app makes its documents client. A plain ClienteNas when none.
+    FabricaDeClientes fabrica;
+    // The secure storage; the operating system's when none.
+    std::shared_ptr<AlmacenNas> almacen;
+    // The platform's events; the system's (owned by the session) when none.
+    EventosDePlataforma *eventos = nullptr;
+    std::chrono::milliseconds latido{60000};
+    // Makes the LAN searcher at first use; the real one over its own HTTP client when none.
+    std::function<std::unique_ptr<BuscadorDelNas>()> buscador;
+};
+
 // The one object that knows whether somebody is signed in, with which account and through which
 // NAS client, and what the sign-in screen must offer (add an account, sign in again, go back). It
 // owns the account store, restores the last session at start-up, reacts to lost sessions and keeps
@@ -49,19 +62,7 @@ public:
     // How a sign-in runs on a fresh client: password, first administrator or passkey.
     using FormaDeEntrar = std::function<QCoro::Task<std::pair<PersonaNas, Fichas>>(std::shared_ptr<ClienteNas>)>;
 
-    struct Opciones {
-        // Makes every NAS client; the app makes its documents client.
-        FabricaDeClientes fabrica;
-        // The secure storage; the operating system's when none.
-        std::shared_ptr<AlmacenNas> almacen;
-        // The platform's events; the system's (owned by the session) when none.
-        EventosDePlataforma *eventos = nullptr;
-        std::chrono::milliseconds latido{60000};
-        // Makes the LAN searcher at first use; the real one over its own HTTP client when none.
-        std::function<std::unique_ptr<BuscadorDelNas>()> buscador;
-    };
-
-    explicit SesionNas(Opciones opciones = {}, QObject *parent = nullptr);
+    explicit SesionNas(OpcionesSesion opciones = {}, QObject *parent = nullptr);
     ~SesionNas() override;
 
     // Start-up: restores the active account's session, or settles signed out.

@@ -19,6 +19,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "red/plazos.h"
 #include "red/respuesta_http.h"
 
 #include <QUrl>
@@ -7,8 +8,6 @@
 #include <chrono>
 #include <functional>
 #include <utility>
-
-#include "red/plazos.h"
 
 class ConLlave;
 class QNetworkReply;

@@ -2,7 +2,6 @@
 
 #include "tema/registro_tema.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -36,15 +35,7 @@ QString registrar(const QString &archivo)
     return nombres.constFirst();
 }
 
-void alArrancar()
-{
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        fuentes::instalar();
-}
-
 } // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(alArrancar)
 
 namespace fuentes {
 

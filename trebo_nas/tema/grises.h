@@ -42,7 +42,6 @@ public:
 
     friend bool operator==(const Grises &a, const Grises &b);
     friend bool operator!=(const Grises &a, const Grises &b) { return !(a == b); }
-    friend size_t qHash(const Grises &g, size_t semilla = 0);
 
     QColor fondoPagina;
     QColor tarjeta;
@@ -58,6 +57,8 @@ public:
     QColor elevado;
     QColor contorno;
 };
+
+size_t qHash(const Grises &g, size_t semilla = 0);
 
 // `color` with its alpha set to `opacidad` (0..1) of full, rounded to a whole step of 255.
 QColor conOpacidad(QColor color, qreal opacidad);

@@ -56,7 +56,7 @@ QHash<QString, char16_t> leerPuntos()
         qCWarning(registroTema) << "no está la hoja de iconos";
         return {};
     }
-    static const QRegularExpression regla(uR"(\.ph-([a-z0-9-]+):before\s*\{\s*content:\s*"\\([0-9a-f]+)")"_s);
+    static const QRegularExpression regla(uR"re(\.ph-([a-z0-9-]+):before\s*\{\s*content:\s*"\\([0-9a-f]+)")re"_s);
     QHash<QString, char16_t> puntos;
     const QString texto = QString::fromUtf8(hoja.readAll());
     for (auto it = regla.globalMatch(texto); it.hasNext();) {

@@ -1,14 +1,33 @@
 #include "tema/tema.h"
 
 #include "tema/ajustes_del_sistema.h"
+#include "tema/fuentes.h"
 #include "tema/movimiento.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJSEngine>
+
+namespace {
+
+// The typefaces and the palette must be in place before the first control is made: controls take
+// the application's font only when they are created.
+void alArrancar()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        fuentes::instalar();
+        Tema::instancia();
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(alArrancar)
 
 Tema::Tema()
     : QObject(QCoreApplication::instance())
     , m_app(temaDeLaApp(false))
+    , m_vidrio(AspectoDeVidrio::de(m_app.grises))
 {
     m_cambio.setDuration(200);
     m_cambio.setEasingCurve(QEasingCurve::Linear);
@@ -16,6 +35,7 @@ Tema::Tema()
             [this](const QVariant &valor) { mostrar(valor.toReal()); });
     connect(AjustesDelSistema::instancia(), &AjustesDelSistema::cambiaron, this,
             &Tema::sistemaOscuroChanged);
+    QGuiApplication::setPalette(paletaDe(m_app));
 }
 
 Tema *Tema::instancia()
@@ -62,5 +82,7 @@ void Tema::mostrar(qreal haciaOscuro)
         m_app = temaDeLaApp(true);
     else
         m_app = temaDeLaApp(Grises::entre(Grises::claroDe(), Grises::oscuroDe(), haciaOscuro));
+    m_vidrio = AspectoDeVidrio::de(m_app.grises);
+    QGuiApplication::setPalette(paletaDe(m_app));
     Q_EMIT appChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tema/aspecto_de_vidrio.h"
 #include "tema/grises.h"
 #include "tema/tema_de_la_app.h"
 
@@ -22,6 +23,7 @@ class Tema : public QObject
     Q_PROPERTY(bool sistemaOscuro READ sistemaOscuro NOTIFY sistemaOscuroChanged)
     Q_PROPERTY(TemaDeLaApp app READ app NOTIFY appChanged)
     Q_PROPERTY(Grises grises READ grises NOTIFY appChanged)
+    Q_PROPERTY(AspectoDeVidrio vidrio READ vidrio NOTIFY appChanged)
 
 public:
     static Tema *instancia();
@@ -33,6 +35,7 @@ public:
     bool sistemaOscuro() const;
     const TemaDeLaApp &app() const { return m_app; }
     const Grises &grises() const { return m_app.grises; }
+    const AspectoDeVidrio &vidrio() const { return m_vidrio; }
 
 Q_SIGNALS:
     void oscuroChanged();
@@ -46,5 +49,6 @@ private:
     bool m_oscuro = false;
     qreal m_mezcla = 0;
     TemaDeLaApp m_app;
+    AspectoDeVidrio m_vidrio;
     QVariantAnimation m_cambio;
 };

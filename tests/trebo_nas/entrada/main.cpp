@@ -1,5 +1,7 @@
 // Runs every test class of accounts and session. "prueba_entrada Clase [QtTest options]" runs one.
 #include "prueba_almacen_real.h"
+#include "prueba_cuentas.h"
+#include "prueba_sesion.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -14,6 +16,8 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
 
     std::vector<std::unique_ptr<QObject>> clases;
+    clases.push_back(std::make_unique<PruebaCuentas>());
+    clases.push_back(std::make_unique<PruebaSesion>());
     clases.push_back(std::make_unique<PruebaAlmacenReal>());
 
     QStringList argumentos = app.arguments();

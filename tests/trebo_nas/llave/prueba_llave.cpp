@@ -36,6 +36,16 @@ QJsonObject respuestaDeSesion()
     };
 }
 
+OpcionesCliente opciones(const QUrl &base, QNetworkAccessManager *red = nullptr,
+                         std::optional<Dispositivo> dispositivo = std::nullopt)
+{
+    OpcionesCliente opciones;
+    opciones.base = base;
+    opciones.red = red;
+    opciones.dispositivo = std::move(dispositivo);
+    return opciones;
+}
+
 QString parametroDeLaPagina(const QUrl &pagina, const QString &nombre)
 {
     return QUrlQuery(pagina.fragment(QUrl::FullyEncoded)).queryItemValue(nombre, QUrl::FullyDecoded);
@@ -89,7 +99,7 @@ private Q_SLOTS:
     {
         QFETCH(QUrl, base);
         QFETCH(QString, esperada);
-        ClienteNas cliente(OpcionesCliente{.base = base});
+        ClienteNas cliente(opciones(base));
         const QUrl pagina = LlavesDelCliente::paginaDeLlave(
             cliente, {{QStringLiteral("accion"), QStringLiteral("entrar")}, {QStringLiteral("reto"), QStringLiteral("R-1_x")}});
         QCOMPARE(pagina.toString(QUrl::FullyEncoded), esperada);
@@ -98,7 +108,7 @@ private Q_SLOTS:
 
     void losParametrosVanEnFormaDeFormulario()
     {
-        ClienteNas cliente(OpcionesCliente{.base = baseSegura});
+        ClienteNas cliente(opciones(baseSegura));
         const QUrl pagina = LlavesDelCliente::paginaDeLlave(
             cliente, {{QStringLiteral("nombre"), QStringLiteral("Ana María & co=1+2")}});
         QCOMPARE(pagina.fragment(QUrl::FullyEncoded),
@@ -128,7 +138,7 @@ private Q_SLOTS:
     {
         auto ventana = std::make_shared<VentanaWebFalsa>();
         RedFalsa red;
-        ClienteNas cliente(OpcionesCliente{.base = QUrl(QStringLiteral("http://192.168.1.20:8091")), .red = &red});
+        ClienteNas cliente(opciones(QUrl(QStringLiteral("http://192.168.1.20:8091")), &red));
         LlaveDelAparato llave(ventana);
         QCOMPARE(codigoDelFallo(llave.entrar(cliente)), QStringLiteral("llave_pide_https"));
         QVERIFY(ventana->paginas().isEmpty());
@@ -140,9 +150,8 @@ private Q_SLOTS:
         auto ventana = std::make_shared<VentanaWebFalsa>(
             [](const QUrl &) { return VentanaWebFalsa::vuelta(QStringLiteral("codigo=c%C3%B3digo-1")); });
         RedFalsa red([](const PedidoFalso &) { return Contestacion::json(200, respuestaDeSesion()); });
-        ClienteNas cliente(OpcionesCliente{.base = baseSegura,
-                                           .dispositivo = Dispositivo{QStringLiteral("aparato-1"), QStringLiteral("windows")},
-                                           .red = &red});
+        ClienteNas cliente(
+            opciones(baseSegura, &red, Dispositivo{QStringLiteral("aparato-1"), QStringLiteral("windows")}));
         LlaveDelAparato llave(ventana);
 
         const auto [persona, fichas] = QCoro::waitFor(llave.entrar(cliente));
@@ -193,7 +202,7 @@ private Q_SLOTS:
             return resultado;
         });
         RedFalsa red;
-        ClienteNas cliente(OpcionesCliente{.base = baseSegura, .red = &red});
+        ClienteNas cliente(opciones(baseSegura, &red));
         QCOMPARE(codigoDelFallo(LlaveDelAparato(ventana).entrar(cliente)), codigo);
         QVERIFY(red.pedidos().isEmpty());
         QVERIFY(!cliente.fichas().has_value());
@@ -206,7 +215,7 @@ private Q_SLOTS:
         RedFalsa red([](const PedidoFalso &) {
             return Contestacion::json(400, {{QStringLiteral("error"), QStringLiteral("codigo_invalido")}});
         });
-        ClienteNas cliente(OpcionesCliente{.base = baseSegura, .red = &red});
+        ClienteNas cliente(opciones(baseSegura, &red));
         try {
             QCoro::waitFor(LlaveDelAparato(ventana).entrar(cliente));
             QFAIL("the exchange should fail");
@@ -219,7 +228,7 @@ private Q_SLOTS:
     void elCanjeVaALaBaseAunqueLaEleccionUseOtra()
     {
         RedFalsa red([](const PedidoFalso &) { return Contestacion::json(200, respuestaDeSesion()); });
-        ClienteNas cliente(OpcionesCliente{.base = baseSegura, .red = &red});
+        ClienteNas cliente(opciones(baseSegura, &red));
         const QUrl otra(QStringLiteral("https://nas.ejemplo.com:8443"));
         EleccionDeDireccion eleccion(otra, std::nullopt, otra, &red, [] { return std::optional<QString>(); },
                                      PreferenciaDireccion::afuera);

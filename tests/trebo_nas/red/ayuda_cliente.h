@@ -42,3 +42,26 @@ inline Fichas fichas(const QString &acceso, qint64 venceEnSegundos)
 }
 
 } // namespace ayuda
+
+#include "en_curso.h"
+
+namespace ayuda {
+
+// "codigo/estado" of the ErrorNas a finished task failed with; "" when it succeeded; "otro" for
+// any other failure; "sin terminar" when it is still running.
+template<typename T>
+QString fallo(const EnCurso<T> &tarea)
+{
+    if (!tarea.terminada())
+        return QStringLiteral("sin terminar");
+    try {
+        tarea.valor();
+    } catch (const ErrorNas &error) {
+        return QStringLiteral("%1/%2").arg(error.codigo()).arg(error.estadoHttp());
+    } catch (...) {
+        return QStringLiteral("otro");
+    }
+    return {};
+}
+
+} // namespace ayuda

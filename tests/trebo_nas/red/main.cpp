@@ -1,0 +1,23 @@
+#include "prueba_cliente_nas.h"
+#include "prueba_direcciones.h"
+#include "prueba_eleccion.h"
+#include "prueba_puerta.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+// Every unit test of the NAS connection, in one executable.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int fallas = 0;
+    PruebaDirecciones direcciones;
+    fallas += QTest::qExec(&direcciones, argc, argv);
+    PruebaClienteNas cliente;
+    fallas += QTest::qExec(&cliente, argc, argv);
+    PruebaPuerta puerta;
+    fallas += QTest::qExec(&puerta, argc, argv);
+    PruebaEleccion eleccion;
+    fallas += QTest::qExec(&eleccion, argc, argv);
+    return fallas;
+}

@@ -1,0 +1,3 @@
+#include "entrada/pantallas/registro_pantallas.h"
+
+Q_LOGGING_CATEGORY(registroPantallas, "docs.entrar", QtWarningMsg)

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import TreboNas.Tema
+
+// The body of a dialog: a title, an explanation, the content rows (scrolling when the dialog is
+// too short for them) and, when given, the buttons.
+Item {
+    id: cuerpo
+
+    property string titulo
+    property string explicacion
+    default property alias filas: columnaFilas.data
+    property Component botones: null
+
+    implicitWidth: 420
+    implicitHeight: 20 + cabeza.implicitHeight + 16 + columnaFilas.implicitHeight
+                    + (botones ? 20 + pie.implicitHeight : 0) + 20
+
+    Column {
+        id: cabeza
+        x: 20
+        y: 20
+        width: cuerpo.width - 40
+        spacing: 6
+
+        Text {
+            width: parent.width
+            text: cuerpo.titulo
+            color: Tema.grises.tinta
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+        }
+        Text {
+            width: parent.width
+            visible: cuerpo.explicacion !== ""
+            text: cuerpo.explicacion
+            color: Tema.grises.tintaMedia
+            font.pixelSize: 14
+            lineHeight: 1.4
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Flickable {
+        id: desplazable
+        x: 20
+        y: cabeza.y + cabeza.height + 16
+        width: cuerpo.width - 40
+        height: (pie.visible ? pie.y - 20 : cuerpo.height - 20) - y
+        contentHeight: columnaFilas.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: columnaFilas
+            width: desplazable.width
+            spacing: 12
+        }
+    }
+
+    Loader {
+        id: pie
+        x: 20
+        y: cuerpo.height - 20 - height
+        width: cuerpo.width - 40
+        visible: cuerpo.botones !== null
+        sourceComponent: cuerpo.botones
+    }
+}

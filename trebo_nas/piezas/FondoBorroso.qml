@@ -1,0 +1,75 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// What lies behind a panel, blurred and cut to the panel's rounded shape: the part of `fuente`
+// under this item, with a Gaussian blur of `sigma`. Nothing without a source.
+Item {
+    id: fondo
+
+    property Item fuente: null
+    property real sigma: 22
+    property real radio: 0
+    property real radioArriba: radio
+    property real radioAbajo: radio
+
+    visible: fuente !== null && width > 0 && height > 0
+
+    // Where this item lies over the source; followed while either moves.
+    function medir() {
+        if (!fuente)
+            return;
+        const p = fondo.mapToItem(fuente, 0, 0);
+        captura.sourceRect = Qt.rect(p.x, p.y, fondo.width, fondo.height);
+    }
+
+    onWidthChanged: medir()
+    onHeightChanged: medir()
+    onFuenteChanged: medir()
+
+    Timer {
+        // Panels slide and sheets are dragged through transforms, which move no property here.
+        interval: 16
+        repeat: true
+        running: fondo.visible
+        onTriggered: fondo.medir()
+    }
+
+    ShaderEffectSource {
+        id: captura
+        anchors.fill: parent
+        sourceItem: fondo.fuente
+        visible: false
+        live: true
+    }
+
+    Item {
+        id: borroso
+        anchors.fill: parent
+        visible: false
+
+        FastBlur {
+            anchors.fill: parent
+            source: captura
+            radius: Math.min(64, fondo.sigma * 2.5)
+            transparentBorder: false
+        }
+    }
+
+    Item {
+        id: forma
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.bottomMargin: fondo.radioAbajo === 0 ? -fondo.radioArriba : 0
+            radius: fondo.radioArriba
+        }
+    }
+
+    OpacityMask {
+        anchors.fill: parent
+        source: borroso
+        maskSource: forma
+    }
+}

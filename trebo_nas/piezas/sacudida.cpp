@@ -1,0 +1,73 @@
+#include "piezas/sacudida.h"
+
+#include "tema/movimiento.h"
+
+#include <QMatrix4x4>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Moves the item it is attached to sideways, without touching its layout.
+class Corrimiento : public QQuickTransform
+{
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void poner(qreal x)
+    {
+        m_x = x;
+        update();
+    }
+
+    void applyTo(QMatrix4x4 *matriz) const override { matriz->translate(float(m_x), 0); }
+
+private:
+    qreal m_x = 0;
+};
+
+} // namespace
+
+Sacudida::Sacudida(QQuickItem *padre)
+    : Envoltura(padre)
+    , m_corrimiento(new Corrimiento(this))
+{
+    m_corrimiento->appendToItem(this);
+    m_sacudon.setDuration(420);
+    m_sacudon.setStartValue(0.0);
+    m_sacudon.setEndValue(1.0);
+    connect(&m_sacudon, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { mover(v.toReal()); });
+}
+
+qreal Sacudida::desplazamientoEn(qreal v)
+{
+    return std::sin(4 * std::numbers::pi * v) * 8 * (1 - v);
+}
+
+void Sacudida::setFallos(int fallos)
+{
+    if (fallos == m_fallos)
+        return;
+    m_fallos = fallos;
+    Q_EMIT fallosChanged();
+    // The first value is where the counter starts, not a failure.
+    if (!m_completa || Movimiento::instancia()->reducido())
+        return;
+    m_sacudon.stop();
+    m_sacudon.start();
+}
+
+void Sacudida::componentComplete()
+{
+    Envoltura::componentComplete();
+    m_completa = true;
+}
+
+void Sacudida::mover(qreal v)
+{
+    m_desplazamiento = desplazamientoEn(v);
+    static_cast<Corrimiento *>(m_corrimiento)->poner(m_desplazamiento);
+    Q_EMIT desplazamientoChanged();
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Templates as T
+import TreboNas.Tema
+
+// One entry of a menu: an optional icon of the icon font (`icon.name`) and the text.
+T.MenuItem {
+    id: control
+
+    readonly property color tinta: enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    leftPadding: 12
+    rightPadding: 12
+    spacing: 12
+    icon.width: 18
+    icon.height: 18
+    font.pixelSize: 14
+
+    contentItem: Row {
+        spacing: control.spacing
+
+        Icono {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.icon.name !== ""
+            nombre: control.icon.name
+            lado: control.icon.width
+            color: control.enabled ? Tema.grises.tintaMedia : Tema.grises.tintaSuave
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font: control.font
+            color: control.tinta
+            elide: Text.ElideRight
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: 188
+        implicitHeight: 40
+        radius: 8
+        color: Tema.grises.tinta
+        opacity: control.down ? 0.10 : control.highlighted || control.hovered ? 0.06 : 0
+    }
+}
