@@ -25,6 +25,7 @@ ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
     , m_salida(terminal, json)
     , m_avance(terminal)
     , m_entorno(std::move(entorno))
+    , m_almacen(std::make_shared<AlmacenQueTermina>(m_entorno.almacen))
     , m_red(std::make_unique<RedConAvance>())
     // A command runs in the foreground and briefly: no platform events to follow.
     , m_eventos(std::make_unique<EventosDePlataforma>())
@@ -35,7 +36,7 @@ ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
         opcionesCliente.red = red;
         return std::make_unique<ClienteNasDocs>(std::move(opcionesCliente));
     };
-    opciones.almacen = m_entorno.almacen;
+    opciones.almacen = m_almacen;
     opciones.eventos = m_eventos.get();
     m_sesion = std::make_unique<SesionNas>(std::move(opciones));
 }
@@ -87,12 +88,15 @@ QCoro::Task<> ContextoCli::dejarTerminar(std::chrono::milliseconds tope)
     QElapsedTimer reloj;
     reloj.start();
     for (;;) {
-        // One turn of the event loop first: a request that ends may start the next one of its
-        // operation (the identity probe, then the sign-out).
+        // One turn of the event loop first: what ends may start the next step of its operation
+        // (the identity probe, then the sign-out; a renewal, then the write of its token).
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         const auto queda = tope - std::chrono::milliseconds(reloj.elapsed());
-        if (m_red->enCurso() == 0 || queda <= std::chrono::milliseconds(0))
+        if ((m_red->enCurso() == 0 && m_almacen->pendientes() == 0) || queda <= std::chrono::milliseconds(0))
             co_return;
-        co_await qCoro(m_red.get(), &RedConAvance::sinPedidos, queda);
+        if (m_red->enCurso() > 0)
+            co_await qCoro(m_red.get(), &RedConAvance::sinPedidos, queda);
+        else
+            co_await qCoro(m_almacen.get(), &AlmacenQueTermina::libre, queda);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almacen_que_termina.h"
 #include "avance_en_terminal.h"
 #include "red_con_avance.h"
 #include "salida.h"
@@ -56,8 +57,9 @@ public:
     // The account docs() opened.
     const CuentaNas &cuenta() const { return *m_cuenta; }
 
-    // Gives requests still on their way (the sign-out of a removed account) up to `tope` to end,
-    // so leaving the process does not cut them.
+    // Gives requests still on their way (the sign-out of a removed account) and the storage's
+    // pending writes (a renewed refresh token) up to `tope` to end, so leaving the process does
+    // not cut them.
     QCoro::Task<> dejarTerminar(std::chrono::milliseconds tope);
 
 private:
@@ -65,6 +67,7 @@ private:
     Salida m_salida;
     AvanceEnTerminal m_avance;
     Entorno m_entorno;
+    std::shared_ptr<AlmacenQueTermina> m_almacen;
     std::unique_ptr<RedConAvance> m_red;
     std::unique_ptr<EventosDePlataforma> m_eventos;
     std::unique_ptr<SesionNas> m_sesion;

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Tema
 
 // The app root: one window, whose content follows the session.
 Window {
@@ -9,7 +10,7 @@ Window {
     width: 1280
     height: 720
     visible: false
-    color: "#F2F2F8"
+    color: Tema.grises.fondoPagina
 
     Espera {
         anchors.fill: parent

@@ -1,6 +1,13 @@
 import QtQuick
+import TreboNas.Tema
+import DocsOndrel.Piezas
 
-// The start-up splash: the page-background grey while the session starts.
+// The start-up splash: the page-background grey with the app logo in the middle.
 Rectangle {
-    color: "#F2F2F8"
+    color: Tema.grises.fondoPagina
+
+    LogoDocs {
+        anchors.centerIn: parent
+        lado: 72
+    }
 }

@@ -210,8 +210,9 @@ void ApiCambios::mover(Pedido &p)
 void ApiCambios::renombrar(Pedido &p)
 {
     const QJsonObject cuerpo = p.cuerpo();
-    const Alcance::Ubicada u = Alcance(n, *p.persona).ubicarExistente(Pedido::texto(cuerpo, "ruta"));
+    const QString ruta = Pedido::texto(cuerpo, "ruta");
     const QString nombre = Pedido::texto(cuerpo, "nombre");
+    const Alcance::Ubicada u = Alcance(n, *p.persona).ubicarExistente(ruta);
     Alcance::exigirCambiable(u);
     if (!RutaNas::nombreValido(nombre))
         fallar(400, "ruta_invalida");
@@ -230,8 +231,9 @@ void ApiCambios::renombrar(Pedido &p)
 void ApiCambios::carpetaNueva(Pedido &p)
 {
     const QJsonObject cuerpo = p.cuerpo();
-    const Alcance::Ubicada padre = Alcance(n, *p.persona).ubicarCarpeta(Pedido::texto(cuerpo, "ruta"));
+    const QString ruta = Pedido::texto(cuerpo, "ruta");
     const QString nombre = Pedido::texto(cuerpo, "nombre");
+    const Alcance::Ubicada padre = Alcance(n, *p.persona).ubicarCarpeta(ruta);
     Alcance::exigirEscritura(padre);
     if (!RutaNas::nombreValido(nombre))
         fallar(400, "ruta_invalida");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <functional>
@@ -18,9 +19,26 @@ QString s(const char *texto) { return QString::fromUtf8(texto); }
 
 bool escribir(const QString &ruta, const QByteArray &datos)
 {
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
     QFile f(ruta);
     return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
+}
+
+// The samples are the same for every demo household: a process that starts many servers (the
+// tests) makes each one once.
+QByteArray muestra(const QString &clave, const std::function<QByteArray()> &hacer)
+{
+    static QMutex mutex;
+    static QHash<QString, QByteArray> hechas;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = hechas.constFind(clave);
+        if (it != hechas.constEnd())
+            return *it;
+    }
+    const QByteArray bytes = hacer();
+    QMutexLocker lock(&mutex);
+    hechas.insert(clave, bytes);
+    return bytes;
 }
 
 struct Trabajo
@@ -109,7 +127,7 @@ bool HogarDemo::archivos() const
     // Folders first, so that the threads only write files.
     for (const Trabajo &t : trabajos)
         QDir().mkpath(QFileInfo(t.ruta).absolutePath());
-    QtConcurrent::blockingMap(trabajos, [](Trabajo &t) { t.hecho = escribir(t.ruta, t.hacer()); });
+    QtConcurrent::blockingMap(trabajos, [&nas](Trabajo &t) { t.hecho = escribir(t.ruta, muestra(t.ruta.mid(nas.size()), t.hacer)); });
     bool bien = std::all_of(trabajos.cbegin(), trabajos.cend(), [](const Trabajo &t) { return t.hecho; });
     for (const char *carpeta : {"/Público/Películas", "/homes/caro", "/@eaDir", "/#recycle"})
         bien = QDir().mkpath(nas + s(carpeta)) && bien;

@@ -57,7 +57,7 @@ QImage Miniaturas::deImagen(const QString &archivo, int lado)
     QImage imagen = lector.read();
     if (imagen.isNull())
         return {};
-    return imagen.scaled(destino, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return imagen.scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); // `destino` keeps it
 }
 
 QImage Miniaturas::dePdf(const QString &archivo, int lado)

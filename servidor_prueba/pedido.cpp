@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -44,8 +45,10 @@ Pedido::Pedido(const httplib::Request &req, httplib::Response &res, QRegularExpr
         const qsizetype igual = par.indexOf('=');
         const QByteArray clave = igual < 0 ? par : par.left(igual);
         const QByteArray valor = igual < 0 ? QByteArray() : par.mid(igual + 1);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString texto = utf8.decode(QByteArray::fromPercentEncoding(valor));
         m_consulta.append({QString::fromUtf8(QByteArray::fromPercentEncoding(clave)),
-                           QString::fromUtf8(QByteArray::fromPercentEncoding(valor))});
+                           utf8.hasError() ? std::nullopt : std::optional(std::move(texto))});
     }
 }
 
@@ -55,8 +58,11 @@ QString Pedido::encabezado(const char *nombre) const { return deUtf8(req.get_hea
 QString Pedido::consulta(const char *nombre) const
 {
     for (const auto &[clave, valor] : m_consulta) {
-        if (clave == QLatin1String(nombre))
-            return valor;
+        if (clave != QLatin1String(nombre))
+            continue;
+        if (!valor)
+            fallar(400, "consulta_invalida", {{QStringLiteral("campo"), clave}});
+        return *valor;
     }
     return {};
 }

@@ -39,6 +39,7 @@ public:
     QString camino() const; // the path, without the query
     QString encabezado(const char *nombre) const;
     // Query values are percent-decoded only: "+" stays "+" (RFC 3986), as Qt's clients send it.
+    // A value that is not UTF-8 is refused with 400 "consulta_invalida" when read.
     QString consulta(const char *nombre) const; // "" when absent
     bool tieneConsulta(const char *nombre) const;
     qint64 enteroDeConsulta(const char *nombre, qint64 minimo, qint64 maximo) const;
@@ -63,7 +64,7 @@ public:
 
 private:
     QRegularExpressionMatch m_partes;
-    QList<std::pair<QString, QString>> m_consulta;
+    QList<std::pair<QString, std::optional<QString>>> m_consulta; // nothing: not UTF-8
 };
 
 } // namespace prueba

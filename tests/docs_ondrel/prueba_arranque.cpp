@@ -25,7 +25,10 @@ private Q_SLOTS:
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
         const QImage foto = ventana->grabWindow();
-        QCOMPARE(foto.pixelColor(foto.width() / 2, foto.height() / 2), QColor(0xF2, 0xF2, 0xF8));
+        // The logo sits in the middle; beside it the splash is the page grey.
+        const QPoint centro(foto.width() / 2, foto.height() / 2);
+        QCOMPARE(foto.pixelColor(centro + QPoint(0, 100)), QColor(0xF2, 0xF2, 0xF8));
+        QVERIFY(foto.pixelColor(centro) != QColor(0xF2, 0xF2, 0xF8));
     }
 };
 

@@ -1,12 +1,14 @@
 #include "red/respuesta_http.h"
 
-#include <QCoro/QCoroNetworkReply>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTimer>
 
-#include <memory>
+#include <coroutine>
 
 QByteArray RespuestaHttp::encabezado(const QByteArray &nombre) const
 {
@@ -33,25 +35,60 @@ std::optional<QJsonValue> jsonDelCuerpo(const QByteArray &cuerpo)
 }
 
 namespace {
-struct BorrarLuego
-{
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
-
 // Errors that still come with a complete HTTP answer (4xx and 5xx statuses).
 bool esRespuestaHttp(QNetworkReply::NetworkError error)
 {
     const int codigo = int(error);
     return codigo == 0 || (codigo >= 201 && codigo <= 299) || (codigo >= 401 && codigo <= 499);
 }
+
+// Waits until the reply finishes or is destroyed (its access manager went away). After a
+// destruction the coroutine resumes from the event loop, once the objects being torn down are gone.
+class FinDeRespuesta
+{
+public:
+    explicit FinDeRespuesta(QNetworkReply *reply) : reply_(reply) {}
+
+    bool await_ready() const noexcept { return !reply_ || reply_->isFinished(); }
+
+    void await_suspend(std::coroutine_handle<> seguir)
+    {
+        fin_ = QObject::connect(reply_, &QNetworkReply::finished, [this, seguir] {
+            desconectar();
+            seguir.resume();
+        });
+        destruida_ = QObject::connect(reply_, &QObject::destroyed, [this, seguir] {
+            desconectar();
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [seguir] { seguir.resume(); },
+                                      Qt::QueuedConnection);
+        });
+    }
+
+    void await_resume() const noexcept {}
+
+private:
+    void desconectar()
+    {
+        QObject::disconnect(fin_);
+        QObject::disconnect(destruida_);
+    }
+
+    QPointer<QNetworkReply> reply_;
+    QMetaObject::Connection fin_;
+    QMetaObject::Connection destruida_;
+};
 } // namespace
 
 QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milliseconds plazo)
 {
     Recepcion recepcion;
+    QPointer<QNetworkReply> vigilada(reply);
+    const auto soltar = qScopeGuard([&vigilada] {
+        if (vigilada)
+            vigilada->deleteLater();
+    });
     if (!reply)
         co_return recepcion;
-    std::unique_ptr<QNetworkReply, BorrarLuego> duenio(reply);
 
     bool vencio = false;
     QTimer limite;
@@ -64,7 +101,7 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
     });
     if (!reply->isFinished()) {
         limite.start(plazo);
-        co_await qCoro(reply).waitForFinished();
+        co_await FinDeRespuesta(reply);
         limite.stop();
     }
 
@@ -72,6 +109,8 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
         recepcion.fin = Recepcion::Fin::plazoVencido;
         co_return recepcion;
     }
+    if (!vigilada)
+        co_return recepcion; // sinRed: its access manager is gone
     const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!estado.isValid() || !esRespuestaHttp(reply->error())) {
         recepcion.fin = Recepcion::Fin::sinRed;

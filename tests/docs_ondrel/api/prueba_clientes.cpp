@@ -154,7 +154,8 @@ void PruebaClientes::cambiosYDeshacer()
     QVERIFY(borrado.movimiento().has_value());
     esperarTarea(m_docs->deshacer(*borrado.movimiento()));
     bool volvio = false;
-    for (const Entrada &e : esperarTarea(m_docs->carpeta(m_lugar)).entradas())
+    const Contenido despues = esperarTarea(m_docs->carpeta(m_lugar));
+    for (const Entrada &e : despues.entradas())
         volvio = volvio || e.ruta() == m_lugar + "/Viajes"_L1;
     QVERIFY(volvio);
 }

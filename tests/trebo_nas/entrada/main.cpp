@@ -1,6 +1,9 @@
 // Runs every test class of accounts and session. "prueba_entrada Clase [QtTest options]" runs one.
 #include "prueba_almacen_real.h"
+#include "prueba_busqueda.h"
+#include "prueba_con_servidor.h"
 #include "prueba_cuentas.h"
+#include "prueba_direccion_sola.h"
 #include "prueba_sesion.h"
 
 #include <QGuiApplication>
@@ -18,7 +21,10 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<QObject>> clases;
     clases.push_back(std::make_unique<PruebaCuentas>());
     clases.push_back(std::make_unique<PruebaSesion>());
+    clases.push_back(std::make_unique<PruebaDireccionSola>());
+    clases.push_back(std::make_unique<PruebaBusqueda>());
     clases.push_back(std::make_unique<PruebaAlmacenReal>());
+    clases.push_back(std::make_unique<PruebaConServidor>());
 
     QStringList argumentos = app.arguments();
     QString sola;

@@ -27,6 +27,12 @@ std::shared_ptr<ClienteNas> clienteDeDani(Banco &banco)
     return cliente;
 }
 
+// Waitable by the test helpers, which copy results.
+QCoro::Task<std::shared_ptr<DireccionSola>> preparar(std::shared_ptr<ClienteNas> cliente, Banco &banco)
+{
+    co_return co_await DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos);
+}
+
 QString guardado(const QString &casa, const QString &ultima, const QString &preferencia)
 {
     return QStringLiteral(R"({"servidor":"https://dos.ejemplo.ts.net","casa":"%1","afuera":"https://dos.ejemplo.ts.net","ultima":"%2","preferencia":"%3"})")
@@ -84,7 +90,7 @@ void PruebaDireccionSola::primerUsoSinNadaGuardado()
     Banco banco;
     banco.nases.en(Banco::dos()).anunciadas = {QStringLiteral("http://192.168.1.20:8091"), afueraDeUno.toString()};
     const auto cliente = clienteDeDani(banco);
-    auto sola = esperarTarea(DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    auto sola = esperarTarea(preparar(cliente, banco));
     QCOMPARE(cliente->eleccion(), sola->eleccion());
     QCOMPARE(cliente->enUso(), Banco::dos());
     QVERIFY(!sola->eleccion()->casa());
@@ -107,7 +113,7 @@ void PruebaDireccionSola::guardadasDeOtraDireccionSeIgnoran()
     banco.almacen->poner(clave, QStringLiteral(R"({"servidor":"https://otro.ejemplo.ts.net","casa":"http://10.0.0.9:8091",)"
                                                R"("ultima":"http://10.0.0.9:8091","preferencia":"afuera"})"));
     const auto cliente = clienteDeDani(banco);
-    auto sola = esperarTarea(DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    auto sola = esperarTarea(preparar(cliente, banco));
     QCOMPARE(cliente->enUso(), Banco::dos());
     QVERIFY(!sola->eleccion()->casa());
     QCOMPARE(sola->eleccion()->preferencia(), PreferenciaDireccion::afuera);
@@ -121,8 +127,7 @@ void PruebaDireccionSola::ultimaEnCasaEsperaLaPrimeraPasada()
     banco.almacen->poner(clave, guardado(casa.toString(), casa.toString(), QStringLiteral("automatica")));
     const auto cliente = clienteDeDani(banco);
     banco.nases.red().olvidar();
-    EnCurso<std::unique_ptr<DireccionSola>> preparando(
-        DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    EnCurso<std::shared_ptr<DireccionSola>> preparando(preparar(cliente, banco));
     QVERIFY(!preparando.esperar(20ms));
     QVERIFY(preparando.esperar());
     // The home address kept silent past the limit: the away address is in use.
@@ -137,8 +142,7 @@ void PruebaDireccionSola::ultimaAfueraNoEspera()
     banco.nases.en(casa).calla = true;
     banco.almacen->poner(clave, guardado(casa.toString(), Banco::dos().toString(), QStringLiteral("automatica")));
     const auto cliente = clienteDeDani(banco);
-    EnCurso<std::unique_ptr<DireccionSola>> preparando(
-        DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    EnCurso<std::shared_ptr<DireccionSola>> preparando(preparar(cliente, banco));
     QVERIFY(preparando.esperar(40ms));
     QCOMPARE(cliente->enUso(), Banco::dos());
     QVERIFY(cliente->eleccion()->casa());
@@ -151,7 +155,7 @@ void PruebaDireccionSola::preferenciaAfueraSinMedir()
     banco.almacen->poner(clave, guardado(casa.toString(), casa.toString(), QStringLiteral("afuera")));
     const auto cliente = clienteDeDani(banco);
     banco.nases.red().olvidar();
-    auto sola = esperarTarea(DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    auto sola = esperarTarea(preparar(cliente, banco));
     QCOMPARE(cliente->enUso(), Banco::dos());
     QCOMPARE(banco.nases.pedidosA(QStringLiteral("/api/salud")), 0);
 }
@@ -161,7 +165,7 @@ void PruebaDireccionSola::anunciadasHastaLograrlo()
     Banco banco;
     banco.nases.en(Banco::dos()).direccionesFallan = true;
     const auto cliente = clienteDeDani(banco);
-    auto sola = esperarTarea(DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    auto sola = esperarTarea(preparar(cliente, banco));
     const auto pedidas = [&banco] { return banco.nases.pedidosA(QStringLiteral("/api/direcciones")); };
     sola->escuchar();
     QTRY_COMPARE(pedidas(), 1);
@@ -182,7 +186,7 @@ void PruebaDireccionSola::eventosEligenDeNuevo()
 {
     Banco banco;
     const auto cliente = clienteDeDani(banco);
-    auto sola = esperarTarea(DireccionSola::preparar(cliente, banco.almacen, clave, &banco.eventos));
+    auto sola = esperarTarea(preparar(cliente, banco));
     EleccionDeDireccion *eleccion = sola->eleccion();
     const int vuelta = eleccion->vueltaDeRed();
     // Not listening yet: the platform is not heard.

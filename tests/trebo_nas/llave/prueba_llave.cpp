@@ -8,12 +8,15 @@
 #include "entrada/llave/ventana_web_engine.h"
 #include "red/cliente_llaves.h"
 #include "red/eleccion_de_direccion.h"
+#include "en_curso.h"
 #include "red_falsa.h"
+#include "servidor_prueba/servidor.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -55,7 +58,7 @@ QString parametroDeLaPagina(const QUrl &pagina, const QString &nombre)
 QString codigoDelFallo(QCoro::Task<ClienteNas::Sesion> tarea)
 {
     try {
-        QCoro::waitFor(std::move(tarea));
+        esperarTarea(std::move(tarea), std::chrono::seconds(30));
         return {};
     } catch (const ErrorNas &error) {
         return error.codigo();
@@ -154,7 +157,7 @@ private Q_SLOTS:
             opciones(baseSegura, &red, Dispositivo{QStringLiteral("aparato-1"), QStringLiteral("windows")}));
         LlaveDelAparato llave(ventana);
 
-        const auto [persona, fichas] = QCoro::waitFor(llave.entrar(cliente));
+        const auto [persona, fichas] = esperarTarea(llave.entrar(cliente));
         QCOMPARE(persona.usuario, QStringLiteral("ana@casa.test"));
         QCOMPARE(fichas.renovacion, QStringLiteral("renovacion-1"));
         QVERIFY(cliente.fichas().has_value());
@@ -217,7 +220,7 @@ private Q_SLOTS:
         });
         ClienteNas cliente(opciones(baseSegura, &red));
         try {
-            QCoro::waitFor(LlaveDelAparato(ventana).entrar(cliente));
+            esperarTarea(LlaveDelAparato(ventana).entrar(cliente));
             QFAIL("the exchange should fail");
         } catch (const ErrorNas &error) {
             QCOMPARE(error.codigo(), QStringLiteral("codigo_invalido"));
@@ -235,7 +238,7 @@ private Q_SLOTS:
         cliente.ponerEleccion(&eleccion);
         QCOMPARE(cliente.enUso(), otra);
 
-        QCoro::waitFor(LlavesDelCliente::canjearLlave(cliente, QStringLiteral("c"), QStringLiteral("v")));
+        esperarTarea(LlavesDelCliente::canjearLlave(cliente, QStringLiteral("c"), QStringLiteral("v")));
         const QList<PedidoFalso> canjes = red.pedidosA(QStringLiteral("/api/sesion/llave/canjear"));
         QCOMPARE(canjes.size(), 1);
         QCOMPARE(canjes.constFirst().url.host(), baseSegura.host());
@@ -304,7 +307,8 @@ private Q_SLOTS:
             "setTimeout(function(){location.href='docs://llave?codigo=uno'},50);"
             "setTimeout(function(){location.href='docs://llave?codigo=dos'},60);"
             "</script></body></html>"));
-        const auto resultado = QCoro::waitFor(VentanaWebEngine().abrir(pagina, QStringLiteral("docs")));
+        VentanaWebEngine ventana;
+        const auto resultado = esperarTarea(ventana.abrir(pagina, QStringLiteral("docs")), std::chrono::seconds(30));
         QCOMPARE(resultado.fin, VentanaWeb::Fin::llego);
         QCOMPARE(resultado.direccion, QUrl(QStringLiteral("docs://llave?codigo=uno")));
         QTRY_VERIFY(ventanasDeLlave().isEmpty());
@@ -317,7 +321,7 @@ private Q_SLOTS:
         auto tarea = ventana.abrir(pagina, QStringLiteral("docs"));
         QTRY_COMPARE(ventanasDeLlave().size(), 1);
         ventanasDeLlave().constFirst()->close();
-        const auto resultado = QCoro::waitFor(std::move(tarea));
+        const auto resultado = esperarTarea(std::move(tarea), std::chrono::seconds(30));
         QCOMPARE(resultado.fin, VentanaWeb::Fin::cancelada);
     }
 
@@ -325,18 +329,58 @@ private Q_SLOTS:
     {
         // A loopback port where nothing listens.
         const QUrl pagina(QStringLiteral("http://127.0.0.1:9/llave"));
-        const auto resultado = QCoro::waitFor(VentanaWebEngine().abrir(pagina, QStringLiteral("docs")));
+        VentanaWebEngine ventana;
+        const auto resultado = esperarTarea(ventana.abrir(pagina, QStringLiteral("docs")), std::chrono::seconds(30));
         QCOMPARE(resultado.fin, VentanaWeb::Fin::fallo);
     }
 
     void sinElEsquemaRegistradoEsUnFallo()
     {
-        const auto resultado = QCoro::waitFor(
-            VentanaWebEngine().abrir(QUrl(QStringLiteral("data:text/html,x")), QStringLiteral("otro")));
+        VentanaWebEngine ventana;
+        const auto resultado = esperarTarea(ventana.abrir(QUrl(QStringLiteral("data:text/html,x")), QStringLiteral("otro")));
         QCOMPARE(resultado.fin, VentanaWeb::Fin::fallo);
     }
 
+    // The real window through the test server's ceremony page, on "localhost" over http.
+
+    void laCeremoniaRealEntra()
+    {
+        QTemporaryDir raiz;
+        prueba::ServidorPrueba servidor(opcionesDelServidor(raiz));
+        QVERIFY(servidor.arrancar());
+        servidor.presentarLlave(QString::fromLatin1(prueba::demo::llaveAna));
+        ClienteNas cliente(opciones(QUrl(QStringLiteral("http://localhost:%1").arg(servidor.puerto()))));
+
+        const LlaveDelAparato llave(std::make_shared<VentanaWebEngine>());
+        const auto [persona, fichas] = esperarTarea(llave.entrar(cliente), std::chrono::seconds(30));
+        QCOMPARE(persona.usuario, QString::fromLatin1(prueba::demo::usuarioAna));
+        QVERIFY(!fichas.acceso.isEmpty());
+        QCOMPARE(servidor.pedidosA(QStringLiteral("/api/sesion/llave/canjear")), 1);
+        QTRY_VERIFY(ventanasDeLlave().isEmpty());
+    }
+
+    void laCeremoniaRealDevuelveElError()
+    {
+        QTemporaryDir raiz;
+        prueba::ServidorPrueba servidor(opcionesDelServidor(raiz));
+        QVERIFY(servidor.arrancar());
+        servidor.fallarLlave(QStringLiteral("llave_desconocida"));
+        ClienteNas cliente(opciones(QUrl(QStringLiteral("http://localhost:%1").arg(servidor.puerto()))));
+
+        const LlaveDelAparato llave(std::make_shared<VentanaWebEngine>());
+        QCOMPARE(codigoDelFallo(llave.entrar(cliente)), QStringLiteral("llave_desconocida"));
+        QCOMPARE(servidor.pedidosA(QStringLiteral("/api/sesion/llave/canjear")), 0);
+    }
+
 private:
+    static prueba::OpcionesServidor opcionesDelServidor(const QTemporaryDir &raiz)
+    {
+        prueba::OpcionesServidor opciones;
+        opciones.raiz = raiz.path();
+        opciones.demo = true;
+        return opciones;
+    }
+
     static QList<QWindow *> ventanasDeLlave()
     {
         QList<QWindow *> ventanas;

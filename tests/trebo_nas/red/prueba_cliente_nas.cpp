@@ -493,3 +493,25 @@ void PruebaClienteNas::llamadasDeSesion()
     QCOMPARE(*esperarTarea(cliente->direccionSegura()), QStringLiteral("https://nas.example.com"));
     QVERIFY(!red.pedidosA("/api/bienvenida").first().tiene("Authorization"));
 }
+
+void PruebaClienteNas::destruidoConPedidosEnVuelo()
+{
+    Ambiente ambiente;
+    auto *red = new RedFalsa([](const PedidoFalso &pedido) {
+        if (nas_falso::esSalud(pedido))
+            return nas_falso::salud();
+        return Contestacion::nunca();
+    });
+    auto cliente = ayuda::cliente(*red, ayuda::casa, QStringLiteral("nas-1"));
+    red->setParent(cliente.get()); // goes with the client, like the client's own access manager
+    cliente->ponerFichas(ayuda::fichas("acceso-1", 10));
+
+    EnCurso<QJsonObject> conRenovacion(cliente->conSesion(ayuda::pedido(*cliente, "GET", "/api/yo")));
+    EnCurso<void> renovacion(cliente->renovar());
+    QTRY_COMPARE(red->cuantos("/api/sesion/renovar"), 1);
+    cliente.reset();
+
+    QVERIFY(conRenovacion.esperar() && renovacion.esperar());
+    QCOMPARE(ayuda::fallo(conRenovacion), QStringLiteral("sin_conexion/0"));
+    QCOMPARE(ayuda::fallo(renovacion), QStringLiteral("sin_conexion/0"));
+}

@@ -32,4 +32,5 @@ private Q_SLOTS:
     void salir();
     void salirSinFichas();
     void llamadasDeSesion();
+    void destruidoConPedidosEnVuelo();
 };

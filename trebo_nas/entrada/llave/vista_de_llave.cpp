@@ -82,7 +82,7 @@ void VistaDeLlave::mostrar()
     }
     connect(web, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this,
             SLOT(alCargar(QWebEngineLoadingInfo)));
-    connect(web, SIGNAL(renderProcessTerminated(QQuickWebEngineView::RenderProcessTerminationStatus, int)),
+    connect(web, SIGNAL(renderProcessTerminated(RenderProcessTerminationStatus,int)),
             this, SLOT(alTerminarElProceso()));
     connect(m_ventana, &QWindow::visibleChanged, this, &VistaDeLlave::alCambiarVisible);
     m_ventana->show();

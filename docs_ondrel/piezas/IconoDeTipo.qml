@@ -1,0 +1,43 @@
+import QtQuick
+import TreboNas.Tema
+
+// The tile of an entry's kind: a rounded square tinted with the kind's colour and its glyph, or,
+// for images and PDFs, the file's thumbnail over it (unless `sinMiniatura` or no `miniaturas`).
+Item {
+    id: icono
+
+    property var entrada
+    property real lado: 40
+    property bool sinMiniatura: false
+    property FuenteDeMiniaturas miniaturas: null
+    readonly property int clase: entrada ? entrada.clase : Clase.otro
+
+    implicitWidth: lado
+    implicitHeight: lado
+
+    Rectangle {
+        id: baldosa
+        anchors.fill: parent
+        radius: 0.22 * icono.lado
+        color: AspectoDeClase.fondo(icono.clase, Tema.app)
+
+        Icono {
+            anchors.centerIn: parent
+            lado: 0.52 * icono.lado
+            nombre: AspectoDeClase.icono(icono.clase)
+            peso: Icono.Relleno
+            color: AspectoDeClase.color(icono.clase, Tema.grises)
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !icono.sinMiniatura && icono.miniaturas !== null && AspectoDeClase.conMiniatura(icono.clase)
+        sourceComponent: Miniatura {
+            entrada: icono.entrada
+            lado: icono.lado
+            radio: baldosa.radius
+            fuente: icono.miniaturas
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#include "prueba_llevar.h"
+#include "prueba_preferencias.h"
+#include "prueba_subidas.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacion(argc, argv);
+    int fallas = 0;
+    {
+        PruebaPreferencias preferencias;
+        fallas += QTest::qExec(&preferencias, argc, argv);
+    }
+    {
+        PruebaLlevar llevar;
+        fallas += QTest::qExec(&llevar, argc, argv);
+    }
+    {
+        PruebaSubidas subidas;
+        fallas += QTest::qExec(&subidas, argc, argv);
+    }
+    return fallas;
+}

@@ -1,0 +1,270 @@
+// Preferences over a real settings file: defaults, unknown values, the order choices, the sort
+// rule and each account's recent files.
+#include "prueba_preferencias.h"
+
+#include "docs_ondrel/api/error_de_forma.h"
+#include "docs_ondrel/servicios/preferencias.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Entrada archivo(const QString &nombre, qint64 tamano = 0, QDateTime fecha = {})
+{
+    return Entrada(nombre, "/casa/"_L1 + nombre, false, tamano, fecha);
+}
+
+Entrada carpeta(const QString &nombre)
+{
+    return Entrada(nombre, "/casa/"_L1 + nombre, true);
+}
+
+QStringList nombresDe(const QList<Entrada> &lista)
+{
+    QStringList nombres;
+    for (const Entrada &e : lista)
+        nombres.append(e.nombre());
+    return nombres;
+}
+
+QDateTime dia(int anio)
+{
+    return QDateTime(QDate(anio, 6, 1), QTime(12, 0));
+}
+
+} // namespace
+
+std::unique_ptr<Preferencias> PruebaPreferencias::abrir()
+{
+    return std::make_unique<Preferencias>(
+        std::make_unique<QSettings>(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat));
+}
+
+void PruebaPreferencias::init()
+{
+    QFile::remove(m_carpeta.filePath(u"preferencias.ini"_s));
+    m_prefs = abrir();
+}
+
+void PruebaPreferencias::cleanup()
+{
+    m_prefs.reset();
+}
+
+void PruebaPreferencias::porDefecto()
+{
+    QCOMPARE(m_prefs->vista(), Preferencias::lista);
+    QCOMPARE(m_prefs->orden(), Preferencias::nombre);
+    QCOMPARE(m_prefs->creciente(), true);
+    QCOMPARE(m_prefs->tema(), Preferencias::sistema);
+    QVERIFY(m_prefs->recientes(u"7f3a09c2"_s).isEmpty());
+}
+
+void PruebaPreferencias::valoresGuardados_data()
+{
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("propiedad");
+    QTest::addColumn<QVariant>("leido");
+
+    QTest::newRow("vista iconos") << "docs.vista" << QVariant(u"iconos"_s) << "vista" << QVariant(int(Preferencias::iconos));
+    QTest::newRow("vista desconocida") << "docs.vista" << QVariant(u"mosaico"_s) << "vista" << QVariant(int(Preferencias::lista));
+    QTest::newRow("orden tamaño") << "docs.orden" << QVariant(u"tamano"_s) << "orden" << QVariant(int(Preferencias::tamano));
+    QTest::newRow("orden desconocido") << "docs.orden" << QVariant(u"peso"_s) << "orden" << QVariant(int(Preferencias::nombre));
+    QTest::newRow("decreciente") << "docs.creciente" << QVariant(false) << "creciente" << QVariant(false);
+    QTest::newRow("dirección rara") << "docs.creciente" << QVariant(u"quizas"_s) << "creciente" << QVariant(true);
+    QTest::newRow("tema oscuro") << "docs.tema" << QVariant(u"dark"_s) << "tema" << QVariant(int(Preferencias::oscuro));
+    QTest::newRow("tema claro") << "docs.tema" << QVariant(u"light"_s) << "tema" << QVariant(int(Preferencias::claro));
+    QTest::newRow("tema desconocido") << "docs.tema" << QVariant(u"sepia"_s) << "tema" << QVariant(int(Preferencias::sistema));
+}
+
+void PruebaPreferencias::valoresGuardados()
+{
+    QFETCH(QString, clave);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, propiedad);
+    QFETCH(QVariant, leido);
+    m_prefs.reset();
+    {
+        QSettings almacen(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat);
+        almacen.setValue(clave, guardado);
+    }
+    m_prefs = abrir();
+    const QVariant valor = m_prefs->property(propiedad.toLatin1().constData());
+    QCOMPARE(valor.typeId() == QMetaType::Bool ? valor : QVariant(valor.toInt()), leido);
+}
+
+void PruebaPreferencias::cambiosPersisten()
+{
+    QSignalSpy cambios(m_prefs.get(), &Preferencias::cambiado);
+    m_prefs->setVista(Preferencias::iconos);
+    m_prefs->setTema(Preferencias::oscuro);
+    m_prefs->ordenarPor(Preferencias::fecha);
+    QCOMPARE(cambios.count(), 3);
+    m_prefs.reset();
+
+    QSettings almacen(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat);
+    QCOMPARE(almacen.value("docs.vista"_L1).toString(), u"iconos"_s);
+    QCOMPARE(almacen.value("docs.tema"_L1).toString(), u"dark"_s);
+    QCOMPARE(almacen.value("docs.orden"_L1).toString(), u"fecha"_s);
+    m_prefs = abrir();
+    QCOMPARE(m_prefs->vista(), Preferencias::iconos);
+    QCOMPARE(m_prefs->tema(), Preferencias::oscuro);
+    QCOMPARE(m_prefs->orden(), Preferencias::fecha);
+    QCOMPARE(m_prefs->creciente(), false);
+}
+
+void PruebaPreferencias::ordenarPor()
+{
+    // Nothing stored counts as ascending, so reversing the current order stores descending.
+    m_prefs->ordenarPor(Preferencias::nombre);
+    QCOMPARE(m_prefs->creciente(), false);
+    m_prefs->ordenarPor(Preferencias::fecha);
+    QCOMPARE(m_prefs->orden(), Preferencias::fecha);
+    QCOMPARE(m_prefs->creciente(), false); // newest first
+    m_prefs->ordenarPor(Preferencias::fecha);
+    QCOMPARE(m_prefs->creciente(), true); // oldest first
+    m_prefs->ordenarPor(Preferencias::nombre);
+    QCOMPARE(m_prefs->creciente(), true); // A to Z
+    m_prefs->ordenarPor(Preferencias::tamano);
+    QCOMPARE(m_prefs->creciente(), false); // largest first
+    m_prefs->ordenarPor(Preferencias::tipo);
+    QCOMPARE(m_prefs->creciente(), true);
+}
+
+void PruebaPreferencias::ordenadas_data()
+{
+    QTest::addColumn<QList<Entrada>>("entradas");
+    QTest::addColumn<int>("orden");
+    QTest::addColumn<bool>("creciente");
+    QTest::addColumn<QStringList>("esperado");
+
+    const QList<Entrada> mezcla{archivo(u"b.txt"_s), carpeta(u"Zeta"_s), archivo(u"A.txt"_s), carpeta(u"alfa"_s)};
+    QTest::newRow("nombre, carpetas arriba") << mezcla << int(Preferencias::nombre) << true
+                                             << QStringList{u"alfa"_s, u"Zeta"_s, u"A.txt"_s, u"b.txt"_s};
+    QTest::newRow("nombre descendente, carpetas arriba igual") << mezcla << int(Preferencias::nombre) << false
+                                                               << QStringList{u"Zeta"_s, u"alfa"_s, u"b.txt"_s, u"A.txt"_s};
+    QTest::newRow("sin orden natural") << QList<Entrada>{archivo(u"file2"_s), archivo(u"file10"_s)}
+                                       << int(Preferencias::nombre) << true << QStringList{u"file10"_s, u"file2"_s};
+
+    const QList<Entrada> tamanos{archivo(u"c"_s, 5), archivo(u"a"_s, 5), archivo(u"b"_s, 9), archivo(u"d"_s, 6000000000)};
+    QTest::newRow("tamaño descendente, empates A a Z") << tamanos << int(Preferencias::tamano) << false
+                                                       << QStringList{u"d"_s, u"b"_s, u"a"_s, u"c"_s};
+    QTest::newRow("tamaño ascendente") << tamanos << int(Preferencias::tamano) << true
+                                       << QStringList{u"a"_s, u"c"_s, u"b"_s, u"d"_s};
+
+    const QList<Entrada> fechas{archivo(u"y"_s, 0, dia(2020)), archivo(u"x"_s), archivo(u"z"_s, 0, dia(2021)), archivo(u"w"_s)};
+    QTest::newRow("fecha, sin fecha primero") << fechas << int(Preferencias::fecha) << true
+                                              << QStringList{u"w"_s, u"x"_s, u"y"_s, u"z"_s};
+    QTest::newRow("fecha, más nuevo primero") << fechas << int(Preferencias::fecha) << false
+                                              << QStringList{u"z"_s, u"y"_s, u"w"_s, u"x"_s};
+
+    const QList<Entrada> tipos{archivo(u"b.pdf"_s), archivo(u"a.txt"_s), archivo(u"c"_s), archivo(u"d.PDF"_s), archivo(u".oculto"_s)};
+    QTest::newRow("tipo") << tipos << int(Preferencias::tipo) << true
+                          << QStringList{u".oculto"_s, u"c"_s, u"b.pdf"_s, u"d.PDF"_s, u"a.txt"_s};
+    QTest::newRow("tipo descendente") << tipos << int(Preferencias::tipo) << false
+                                      << QStringList{u"a.txt"_s, u"b.pdf"_s, u"d.PDF"_s, u".oculto"_s, u"c"_s};
+    QTest::newRow("vacía") << QList<Entrada>{} << int(Preferencias::nombre) << true << QStringList{};
+}
+
+void PruebaPreferencias::ordenadas()
+{
+    QFETCH(QList<Entrada>, entradas);
+    QFETCH(int, orden);
+    QFETCH(bool, creciente);
+    const QList<Entrada> antes = entradas;
+    const QList<Entrada> resultado = Preferencias::ordenadas(entradas, Preferencias::Orden(orden), creciente);
+    QTEST(nombresDe(resultado), "esperado");
+    QCOMPARE(entradas, antes);
+}
+
+void PruebaPreferencias::mayusculasEmpatan()
+{
+    const QList<Entrada> lista{archivo(u"notes"_s), carpeta(u"Z"_s), archivo(u"Notes"_s), archivo(u"a"_s)};
+    for (bool creciente : {true, false}) {
+        const QStringList nombres = nombresDe(Preferencias::ordenadas(lista, Preferencias::nombre, creciente));
+        QCOMPARE(nombres.first(), u"Z"_s);
+        const qsizetype i = nombres.indexOf(u"notes"_s);
+        const qsizetype j = nombres.indexOf(u"Notes"_s);
+        QCOMPARE(qAbs(i - j), 1);
+        QCOMPARE(nombres.indexOf(u"a"_s), creciente ? 1 : 3);
+    }
+}
+
+void PruebaPreferencias::recientesSinRepetir()
+{
+    QSignalSpy cambios(m_prefs.get(), &Preferencias::cambiado);
+    const Entrada a = archivo(u"a.pdf"_s, 10, dia(2022));
+    m_prefs->anotarReciente(u"c1"_s, a);
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"b.pdf"_s));
+    m_prefs->anotarReciente(u"c1"_s, a);
+    QCOMPARE(cambios.count(), 3);
+    const QList<Entrada> recientes = m_prefs->recientes(u"c1"_s);
+    QCOMPARE(nombresDe(recientes), QStringList({u"a.pdf"_s, u"b.pdf"_s}));
+    QCOMPARE(recientes.first(), a);
+
+    QSettings almacen(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat);
+    QVERIFY(almacen.contains("docs.recientes.c1"_L1));
+}
+
+void PruebaPreferencias::recientesHasta40()
+{
+    for (int i = 0; i < 41; ++i)
+        m_prefs->anotarReciente(u"c1"_s, archivo(u"f%1"_s.arg(i)));
+    const QList<Entrada> recientes = m_prefs->recientes(u"c1"_s);
+    QCOMPARE(recientes.size(), 40);
+    QCOMPARE(recientes.first().nombre(), u"f40"_s);
+    QCOMPARE(recientes.last().nombre(), u"f1"_s);
+}
+
+void PruebaPreferencias::recientesPorCuenta()
+{
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"uno"_s));
+    m_prefs->anotarReciente(u"c2"_s, archivo(u"dos"_s));
+    QCOMPARE(nombresDe(m_prefs->recientes(u"c1"_s)), QStringList{u"uno"_s});
+    QCOMPARE(nombresDe(m_prefs->recientes(u"c2"_s)), QStringList{u"dos"_s});
+}
+
+void PruebaPreferencias::cambiarRecientes()
+{
+    const Entrada informe(u"informe.pdf"_s, u"/casa/Trabajo/informe.pdf"_s, false, 99, dia(2023), u"application/pdf"_s);
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"borrar.txt"_s));
+    m_prefs->anotarReciente(u"c1"_s, informe);
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"queda.txt"_s));
+    QSignalSpy cambios(m_prefs.get(), &Preferencias::cambiado);
+
+    m_prefs->cambiarRecientes(u"c1"_s, {{u"/casa/Trabajo/informe.pdf"_s, u"/casa/Archivo/final.pdf"_s},
+                                        {u"/casa/borrar.txt"_s, std::nullopt},
+                                        {u"/casa/Trabajo"_s, std::nullopt}}); // only exact paths match
+    QCOMPARE(cambios.count(), 1);
+    const QList<Entrada> recientes = m_prefs->recientes(u"c1"_s);
+    QCOMPARE(nombresDe(recientes), QStringList({u"queda.txt"_s, u"final.pdf"_s}));
+    const Entrada &movido = recientes.at(1);
+    QCOMPARE(movido.ruta(), u"/casa/Archivo/final.pdf"_s);
+    QCOMPARE(movido.tamano(), 99);
+    QCOMPARE(movido.tipo(), u"application/pdf"_s);
+    QCOMPARE(movido.modificado(), informe.modificado());
+
+    m_prefs->cambiarRecientes(u"c1"_s, {});
+    QCOMPARE(cambios.count(), 2);
+}
+
+void PruebaPreferencias::recientesDanados()
+{
+    m_prefs.reset();
+    {
+        QSettings almacen(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat);
+        almacen.setValue("docs.recientes.roto"_L1, u"[{no es json"_s);
+        almacen.setValue("docs.recientes.raro"_L1, u"[1, 2]"_s);
+    }
+    m_prefs = abrir();
+    QVERIFY(m_prefs->recientes(u"roto"_s).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(ErrorDeForma, m_prefs->recientes(u"raro"_s));
+    // The next write replaces what could not be read.
+    m_prefs->anotarReciente(u"roto"_s, archivo(u"nuevo"_s));
+    QCOMPARE(nombresDe(m_prefs->recientes(u"roto"_s)), QStringList{u"nuevo"_s});
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "entorno_de_servidor.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class Subidas;
+
+class PruebaSubidas : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void veinteMiBEnTramos();
+    void archivoVacio();
+    void conflictoAMitad();
+    void seisDesfases();
+    void reintentoTrasReiniciarElServidor();
+    void colaEnOrdenYLlegadasPorCarpeta();
+    void archivoIlegible();
+    void limpiar();
+    void desfasadoExacto();
+
+private:
+    bool esperarQuieta(Subidas &subidas, int segundos = 60);
+    QString rutaLocal(const QString &nombre) const { return m_local.filePath(nombre); }
+
+    EntornoDeServidor m_entorno;
+    QTemporaryDir m_local;
+};

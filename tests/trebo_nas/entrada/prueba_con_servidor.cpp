@@ -1,0 +1,238 @@
+// Accounts and session against the real test server on 127.0.0.1: start-up restore, lapsed
+// refresh tokens, switching and signing out, and the real secure storage.
+#include "prueba_con_servidor.h"
+
+#include "en_curso.h"
+#include "entrada/almacen_en_memoria.h"
+#include "entrada/almacen_plataforma.h"
+#include "entrada/claves.h"
+#include "entrada/eventos_de_plataforma.h"
+#include "entrada/sesion_nas.h"
+#include "red/cliente_nas.h"
+#include "secreto_real.h"
+#include "servidor_prueba/servidor.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Estado = SesionNas::Estado;
+namespace demo = prueba::demo;
+
+QString texto(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+// A demo household on its own server, and sessions over one storage that outlives them, as the
+// secure storage outlives a program run.
+struct Casa {
+    explicit Casa(std::shared_ptr<AlmacenNas> almacenDado = std::make_shared<AlmacenEnMemoria>())
+        : almacen(std::move(almacenDado))
+    {
+        prueba::OpcionesServidor opciones;
+        opciones.raiz = raiz.path();
+        opciones.demo = true;
+        servidor = std::make_unique<prueba::ServidorPrueba>(opciones);
+        listo = servidor->arrancar();
+        nueva();
+    }
+
+    SesionNas &nueva()
+    {
+        sesion.reset();
+        OpcionesSesion opciones;
+        opciones.almacen = almacen;
+        opciones.eventos = &eventos;
+        sesion = std::make_unique<SesionNas>(std::move(opciones));
+        return *sesion;
+    }
+
+    void entrar(const char *usuario, const char *clave)
+    {
+        if (sesion->estado() == Estado::adentro)
+            sesion->agregarCuenta();
+        esperarTarea(sesion->entrar(servidor->direccion(), texto(usuario), texto(clave)));
+    }
+
+    std::optional<CuentaNas> cuentaDe(const char *usuario) const
+    {
+        for (const CuentaNas &cuenta : sesion->cuentas()->lista()) {
+            if (cuenta.usuario() == texto(usuario))
+                return cuenta;
+        }
+        return std::nullopt;
+    }
+
+    QTemporaryDir raiz;
+    std::unique_ptr<prueba::ServidorPrueba> servidor;
+    bool listo = false;
+    std::shared_ptr<AlmacenNas> almacen;
+    EventosDePlataforma eventos;
+    std::unique_ptr<SesionNas> sesion;
+};
+
+} // namespace
+
+void PruebaConServidor::restauraAlArrancar()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    QCOMPARE(casa.sesion->estado(), Estado::adentro);
+    const CuentaNas cuenta = *casa.sesion->cuentas()->activa();
+    QCOMPARE(cuenta.nas(), std::optional(texto("nas-demo")));
+    auto *almacen = static_cast<AlmacenEnMemoria *>(casa.almacen.get());
+    QTRY_VERIFY(almacen->valor(CuentasNas::claveDirecciones(cuenta)));
+
+    // The program ends and starts again.
+    SesionNas &sesion = casa.nueva();
+    esperarTarea(sesion.arrancar());
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioAna));
+    QCOMPARE(sesion.persona()->nombre, texto(demo::nombreAna));
+    QCOMPARE(sesion.servidor(), std::optional(textoDeDireccion(casa.servidor->direccion())));
+    QVERIFY(mismaDireccion(sesion.cliente()->enUso(), casa.servidor->direccion()));
+    QVERIFY(sesion.cliente()->fichas());
+    QCOMPARE(casa.servidor->pedidosA(QStringLiteral("/api/sesion/renovar")), 1);
+}
+
+void PruebaConServidor::vencidaConUnaCuenta()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    const CuentaNas cuenta = *casa.sesion->cuentas()->activa();
+    casa.servidor->revocarSesiones(texto(demo::usuarioAna));
+
+    SesionNas &sesion = casa.nueva();
+    esperarTarea(sesion.arrancar());
+    QCOMPARE(sesion.estado(), Estado::afuera);
+    QVERIFY(!sesion.cuentaVencida());
+    QVERIFY(!sesion.agregando());
+    QVERIFY(!sesion.puedeVolver());
+    QCOMPARE(sesion.servidor(), std::optional(cuenta.servidor()));
+    auto *almacen = static_cast<AlmacenEnMemoria *>(casa.almacen.get());
+    QTRY_VERIFY(!almacen->valor(CuentasNas::claveRenovacion(cuenta)));
+
+    // Signing in again reuses the account.
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    QCOMPARE(sesion.cuentas()->activa()->id(), cuenta.id());
+    QCOMPARE(sesion.cuentas()->lista().size(), 1);
+}
+
+void PruebaConServidor::vencidaConDosCuentas()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    casa.entrar(demo::usuarioBeto, demo::claveBeto);
+    QCOMPARE(casa.sesion->persona()->usuario, texto(demo::usuarioBeto));
+    casa.servidor->revocarSesiones(texto(demo::usuarioBeto));
+
+    SesionNas &sesion = casa.nueva();
+    esperarTarea(sesion.arrancar());
+    QCOMPARE(sesion.estado(), Estado::afuera);
+    QCOMPARE(sesion.cuentaVencida()->usuario(), texto(demo::usuarioBeto));
+    QVERIFY(sesion.agregando());
+    QVERIFY(sesion.puedeVolver());
+
+    esperarTarea(sesion.volver());
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioAna));
+    QVERIFY(!sesion.cuentaVencida());
+    // Beto still has his account, to sign in again.
+    QVERIFY(casa.cuentaDe(demo::usuarioBeto));
+    QVERIFY(!sesion.cuentas()->tieneSesion(*casa.cuentaDe(demo::usuarioBeto)));
+}
+
+void PruebaConServidor::cambiarEntreCuentas()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    casa.entrar(demo::usuarioBeto, demo::claveBeto);
+    SesionNas &sesion = *casa.sesion;
+    const auto deBeto = sesion.cliente();
+
+    esperarTarea(sesion.cambiarA(*casa.cuentaDe(demo::usuarioAna)));
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioAna));
+    QCOMPARE(sesion.cuentas()->activa()->usuario(), texto(demo::usuarioAna));
+    QVERIFY(sesion.cliente() != deBeto);
+
+    esperarTarea(sesion.cambiarA(*casa.cuentaDe(demo::usuarioBeto)));
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioBeto));
+    // Beto's client was still open: no new one was built.
+    QCOMPARE(sesion.cliente(), deBeto);
+
+    // The active account survives a restart.
+    SesionNas &otra = casa.nueva();
+    esperarTarea(otra.arrancar());
+    QCOMPARE(otra.persona()->usuario, texto(demo::usuarioBeto));
+}
+
+void PruebaConServidor::salirDeUnaDeTres()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    casa.entrar(demo::usuarioBeto, demo::claveBeto);
+    casa.entrar(demo::usuarioCaro, demo::claveCaro);
+    SesionNas &sesion = *casa.sesion;
+    QCOMPARE(sesion.cuentas()->lista().size(), 3);
+
+    // Beto, not active, leaves; Caro stays signed in.
+    const auto cliente = sesion.cliente();
+    const int salidas = casa.servidor->pedidosA(QStringLiteral("/api/sesion/salir"));
+    const auto activa = esperarTarea(sesion.cerrarCuenta(*casa.cuentaDe(demo::usuarioBeto)));
+    QCOMPARE(activa->usuario(), texto(demo::usuarioCaro));
+    QCOMPARE(sesion.cliente(), cliente);
+    QCOMPARE(sesion.cuentas()->lista().size(), 2);
+    QTRY_COMPARE(casa.servidor->pedidosA(QStringLiteral("/api/sesion/salir")), salidas + 1);
+
+    // Caro signs out: Ana comes next.
+    esperarTarea(sesion.salir());
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioAna));
+    QCOMPARE(sesion.cuentas()->lista().size(), 1);
+    QTRY_COMPARE(casa.servidor->pedidosA(QStringLiteral("/api/sesion/salir")), salidas + 2);
+
+    // After a restart only Ana is there, signed in.
+    SesionNas &otra = casa.nueva();
+    esperarTarea(otra.arrancar());
+    QCOMPARE(otra.estado(), Estado::adentro);
+    QCOMPARE(otra.cuentas()->lista().size(), 1);
+    QCOMPARE(otra.persona()->usuario, texto(demo::usuarioAna));
+}
+
+void PruebaConServidor::renovacionRechazadaBorraElSecretoReal()
+{
+    if (!secretoRealDisponible())
+        QSKIP("no Secret Service on the session bus (run inside dbus-run-session with gnome-keyring)");
+    auto almacen = std::make_shared<AlmacenPlataforma>(servicioDePrueba());
+    for (const QString &clave : {claves::cuentas, claves::servidor, claves::cuentaAnterior})
+        esperarTarea(almacen->borrar(clave));
+
+    Casa casa(almacen);
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    const CuentaNas cuenta = *casa.sesion->cuentas()->activa();
+    const auto guardada = esperarTarea(AlmacenPlataforma(servicioDePrueba()).leer(CuentasNas::claveRenovacion(cuenta)));
+    QVERIFY(guardada && !guardada->isEmpty());
+
+    casa.servidor->revocarSesiones(texto(demo::usuarioAna));
+    SesionNas &sesion = casa.nueva();
+    esperarTarea(sesion.arrancar());
+    QCOMPARE(sesion.estado(), Estado::afuera);
+    QTRY_COMPARE(esperarTarea(AlmacenPlataforma(servicioDePrueba()).leer(CuentasNas::claveRenovacion(cuenta))),
+                 std::nullopt);
+    // The account itself is still stored.
+    QVERIFY(esperarTarea(AlmacenPlataforma(servicioDePrueba()).leer(claves::cuentas)));
+
+    esperarTarea(casa.sesion->salir());
+    for (const QString &clave : {claves::cuentas, claves::servidor, claves::cuentaAnterior, claves::aparato,
+                                 CuentasNas::claveDirecciones(cuenta)})
+        esperarTarea(almacen->borrar(clave));
+}

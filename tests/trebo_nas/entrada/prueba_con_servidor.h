@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class PruebaConServidor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void restauraAlArrancar();
+    void vencidaConUnaCuenta();
+    void vencidaConDosCuentas();
+    void cambiarEntreCuentas();
+    void salirDeUnaDeTres();
+    void renovacionRechazadaBorraElSecretoReal();
+};

@@ -1,0 +1,565 @@
+// The sign-in screen's rules against the test server and the real session: titles by situation,
+// the address to sign in to, password and first-administrator sign-in, passkeys, and the account
+// switcher.
+
+#include "mundo.h"
+
+#include "entrada/direcciones_de_entrada.h"
+#include "entrada/pantallas/modelo_de_cuentas.h"
+#include "entrada/pantallas/selector_de_cuentas.h"
+
+#include <QCoro/QCoroSignal>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString ana = QString::fromLatin1(prueba::demo::usuarioAna);
+const QString claveAna = QString::fromLatin1(prueba::demo::claveAna);
+const QString beto = QString::fromLatin1(prueba::demo::usuarioBeto);
+const QString claveBeto = QString::fromLatin1(prueba::demo::claveBeto);
+
+// Completes the test server's passkey ceremony the way its page does, for the page address the
+// flow opened, and gives the callback address.
+VentanaWeb::Resultado ceremoniaDeAna(const QUrl &pagina)
+{
+    const QUrlQuery fragmento(pagina.fragment(QUrl::FullyEncoded));
+    QNetworkAccessManager red;
+    QUrl usar = pagina;
+    usar.setPath(QStringLiteral("/api/sesion/llave/usar"));
+    usar.setFragment({});
+    QNetworkRequest pedido(usar);
+    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject cuerpo{{QStringLiteral("llave"), QString::fromLatin1(prueba::demo::llaveAna)},
+                             {QStringLiteral("reto"), fragmento.queryItemValue(QStringLiteral("reto"))}};
+    QNetworkReply *respuesta = red.post(pedido, QJsonDocument(cuerpo).toJson());
+    QSignalSpy terminada(respuesta, &QNetworkReply::finished);
+    terminada.wait(5000);
+    const QString codigo = QJsonDocument::fromJson(respuesta->readAll()).object().value(QStringLiteral("codigo")).toString();
+    respuesta->deleteLater();
+    return VentanaWebFalsa::vuelta(QStringLiteral("codigo=") + codigo);
+}
+
+} // namespace
+
+class PruebaEntrar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        // Each test sees the failures it caused, nothing left from another.
+    }
+
+    void conElNasEncontradoEsBienvenida()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+        QVERIFY(pantalla->conFilaDelNas());
+        QCOMPARE(pantalla->titulo(), QStringLiteral("Welcome back"));
+        QCOMPARE(pantalla->subtitulo(), QStringLiteral("Portada"));
+        QVERIFY(!pantalla->puedeVolver());
+    }
+
+    void unNasNuevoPideElPrimerAdministrador()
+    {
+        Mundo mundo(Mundo::Opciones{.demo = false});
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->primera());
+        QCOMPARE(pantalla->titulo(), QStringLiteral("Let's get started"));
+        QCOMPARE(pantalla->subtitulo(), QStringLiteral("Create the account that manages the NAS in this home"));
+
+        // Seven characters: the field says so and nothing is sent.
+        pantalla->ponerNombre(QStringLiteral("  Ana  "));
+        pantalla->ponerCorreo(QStringLiteral(" ana@casa.test "));
+        pantalla->ponerClave(QStringLiteral("1234567"));
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->errorClave(), QStringLiteral("The password needs at least 8 characters."));
+        QCOMPARE(pantalla->fallos(), 1);
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/primera")), 0);
+
+        pantalla->ponerClave(QStringLiteral("12345678"));
+        QVERIFY(pantalla->errorClave().isEmpty());
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().persona()->nombre, QStringLiteral("Ana"));
+        QCOMPARE(mundo.sesion().persona()->usuario, QStringLiteral("ana@casa.test"));
+        QVERIFY(mundo.sesion().persona()->esAdministrador());
+        QCOMPARE(pantalla->fallos(), 1);
+    }
+
+    void yaHayCuentaVuelveAEntrarNormal()
+    {
+        Mundo mundo(Mundo::Opciones{.demo = false});
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->primera());
+
+        // Somebody else creates the first administrator meanwhile.
+        ClienteNas otro([&] {
+            OpcionesCliente opciones;
+            opciones.base = mundo.direccion();
+            return opciones;
+        }());
+        esperarTarea(otro.crearPrimera(QStringLiteral("Beto"), QStringLiteral("beto@casa.test"), QStringLiteral("otra-clave-1")));
+
+        pantalla->ponerNombre(QStringLiteral("Ana"));
+        pantalla->ponerCorreo(QStringLiteral("ana@casa.test"));
+        pantalla->ponerClave(QStringLiteral("12345678"));
+        esperarTarea(pantalla->entrarAhora());
+        QVERIFY(!pantalla->primera());
+        QCOMPARE(pantalla->error(), QStringLiteral("This NAS already has an account: sign in with yours."));
+        QCOMPARE(pantalla->fallos(), 1);
+        QCOMPARE(pantalla->titulo(), QStringLiteral("Welcome back"));
+        QVERIFY(!pantalla->entrando());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
+    }
+
+    void camposVaciosNoMandanNada_data()
+    {
+        QTest::addColumn<QString>("correo");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("correoMal");
+        QTest::addColumn<bool>("claveMal");
+        QTest::newRow("todo vacío") << QString() << QString() << true << true;
+        QTest::newRow("en blanco") << QStringLiteral("   ") << QStringLiteral("  ") << true << true;
+        QTest::newRow("sin clave") << ana << QString() << false << true;
+        QTest::newRow("sin correo") << QString() << claveAna << true << false;
+    }
+
+    void camposVaciosNoMandanNada()
+    {
+        QFETCH(QString, correo);
+        QFETCH(QString, clave);
+        QFETCH(bool, correoMal);
+        QFETCH(bool, claveMal);
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        pantalla->ponerCorreo(correo);
+        pantalla->ponerClave(clave);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->errorCorreo(), correoMal ? QStringLiteral("Fill in this field.") : QString());
+        QCOMPARE(pantalla->errorClave(), claveMal ? QStringLiteral("Fill in this field.") : QString());
+        QVERIFY(pantalla->errorNombre().isEmpty());
+        QVERIFY(pantalla->error().isEmpty());
+        QCOMPARE(pantalla->fallos(), 1);
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")), 0);
+    }
+
+    void unaClaveEquivocadaYDemasiadosIntentos()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        pantalla->ponerCorreo(ana);
+        pantalla->ponerClave(QStringLiteral("no-es-esta"));
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->error(), QStringLiteral("The email or password doesn’t match."));
+        QCOMPARE(pantalla->fallos(), 1);
+        QVERIFY(!pantalla->entrando());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
+
+        for (int intento = 0; intento < 20 && pantalla->error().startsWith(QLatin1String("The email")); ++intento)
+            esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->error(), QStringLiteral("Too many attempts. Try again in a few minutes."));
+    }
+
+    void entraConLaClave()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        pantalla->ponerCorreo(QStringLiteral("  ") + ana + QStringLiteral(" "));
+        pantalla->ponerClave(claveAna);
+        QSignalSpy cambios(pantalla.get(), &EstadoEntrarNas::cambio);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().persona()->usuario, ana);
+        QCOMPARE(pantalla->fallos(), 0);
+        QVERIFY(!pantalla->entrando());
+        QVERIFY(pantalla->error().isEmpty());
+    }
+
+    void mientrasBuscaNoMandaNada()
+    {
+        // A LAN search over one /24 where every probe takes 300 ms.
+        Mundo mundo(Mundo::Opciones{.ipsPropias = {QStringLiteral("192.168.1.37")}, .demora = 300ms});
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        QVERIFY(pantalla->direcciones()->buscando());
+        QVERIFY(pantalla->conFilaDelNas());
+
+        pantalla->ponerCorreo(ana);
+        pantalla->ponerClave(claveAna);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->error(), QStringLiteral("Looking for the NAS…"));
+        QCOMPARE(pantalla->fallos(), 1);
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")), 0);
+
+        // Nothing found: the typed address field comes instead.
+        ESPERAR(!pantalla->direcciones()->buscando());
+        QVERIFY(!pantalla->conFilaDelNas());
+    }
+
+    void laDireccionEscrita_data()
+    {
+        QTest::addColumn<QString>("escrita");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("con un blanco") << QStringLiteral("127.0.0.1 8091") << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090");
+        QTest::newRow("vacía") << QString() << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090");
+        QTest::newRow("muerta") << QStringLiteral("127.0.0.1:%1") << QStringLiteral("The NAS doesn't respond at that address.");
+    }
+
+    void laDireccionEscrita()
+    {
+        QFETCH(QString, escrita);
+        QFETCH(QString, error);
+        Mundo mundo;
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(!pantalla->direcciones()->buscando());
+        QVERIFY(!pantalla->conFilaDelNas());
+
+        pantalla->ponerDireccion(escrita.contains(QLatin1String("%1")) ? escrita.arg(Mundo::puertoLibre()) : escrita);
+        pantalla->ponerCorreo(ana);
+        pantalla->ponerClave(claveAna);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(pantalla->error(), error);
+        QCOMPARE(pantalla->fallos(), 1);
+        QVERIFY(!pantalla->entrando());
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")), 0);
+    }
+
+    void unNasNuevoEscritoNoRecibeLaEntrada()
+    {
+        Mundo mundo(Mundo::Opciones{.demo = false});
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(!pantalla->direcciones()->buscando());
+
+        pantalla->ponerDireccion(QStringLiteral("127.0.0.1:%1").arg(mundo.servidor().puerto()));
+        pantalla->ponerCorreo(ana);
+        pantalla->ponerClave(claveAna);
+        esperarTarea(pantalla->entrarAhora());
+        QVERIFY(pantalla->primera());
+        QCOMPARE(pantalla->fallos(), 0);
+        QVERIFY(pantalla->error().isEmpty());
+        QVERIFY(!pantalla->entrando());
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")), 0);
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/primera")), 0);
+    }
+
+    void olvidarLaClaveNoSacude()
+    {
+        Mundo mundo;
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        pantalla->olvideLaClave();
+        QCOMPARE(pantalla->error(), QStringLiteral("Forgot your password? Ask whoever runs the NAS at home."));
+        QCOMPARE(pantalla->fallos(), 0);
+    }
+
+    void agregarUnaCuentaYVolver()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        mundo.entrar(ana, claveAna);
+        mundo.sesion().agregarCuenta();
+        auto pantalla = mundo.pantalla();
+        QCOMPARE(pantalla->titulo(), QStringLiteral("Add Account"));
+        QCOMPARE(pantalla->subtitulo(), QStringLiteral("Sign in to another NAS, or as another person on the same one"));
+        QVERIFY(pantalla->puedeVolver());
+        // A second account starts from nothing stored: the address is typed.
+        ESPERAR(!pantalla->direcciones()->buscando());
+
+        pantalla->ponerDireccion(QStringLiteral("127.0.0.1:%1").arg(mundo.servidor().puerto()));
+        pantalla->ponerCorreo(beto);
+        pantalla->ponerClave(claveBeto);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().cuentas()->lista().size(), 2);
+        QCOMPARE(mundo.sesion().persona()->usuario, beto);
+    }
+
+    void unaSesionRevocadaPideEntrarDeNuevo()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        mundo.entrar(ana, claveAna);
+        mundo.sesion().agregarCuenta();
+        mundo.entrar(beto, claveBeto);
+        const CuentaNas deAna = mundo.sesion().cuentas()->lista().constFirst();
+
+        // Ana's renewal token is revoked and every access token expires.
+        mundo.servidor().revocarSesiones(ana);
+        mundo.servidor().vencerAccesos();
+
+        ModeloDeCuentas modelo;
+        modelo.ponerSesion(&mundo.sesion());
+        QCOMPARE(modelo.rowCount(), 2);
+        QSignalSpy mensajes(&modelo, &ModeloDeCuentas::mensaje);
+        esperarTarea(modelo.tocarAhora(0));
+        QCOMPARE(mensajes.size(), 0);
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
+        QCOMPARE(mundo.sesion().cuentaVencida()->id(), deAna.id());
+
+        auto pantalla = mundo.pantalla();
+        QCOMPARE(pantalla->titulo(), QStringLiteral("Sign In Again"));
+        QCOMPARE(pantalla->subtitulo(), QStringLiteral("Your session on 127.0.0.1 expired"));
+        QCOMPARE(pantalla->correo(), ana);
+        QVERIFY(pantalla->puedeVolver());
+        QCOMPARE(modelo.data(modelo.index(0), ModeloDeCuentas::aviso).toString(), QStringLiteral("Sign in again"));
+        QCOMPARE(modelo.data(modelo.index(1), ModeloDeCuentas::aviso).toString(), QString());
+
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+        pantalla->ponerClave(claveAna);
+        esperarTarea(pantalla->entrarAhora());
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().persona()->usuario, ana);
+        QCOMPARE(mundo.sesion().cuentas()->lista().size(), 2);
+    }
+
+    void cambiarDeCuentaConElOverlay()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        mundo.entrar(ana, claveAna);
+        mundo.sesion().agregarCuenta();
+        mundo.entrar(beto, claveBeto);
+
+        ModeloDeCuentas modelo;
+        modelo.ponerSesion(&mundo.sesion());
+        QVERIFY(!modelo.data(modelo.index(0), ModeloDeCuentas::activa).toBool());
+        QVERIFY(modelo.data(modelo.index(1), ModeloDeCuentas::activa).toBool());
+        QCOMPARE(modelo.data(modelo.index(0), ModeloDeCuentas::inicial).toString(), QStringLiteral("A"));
+
+        QStringList textos;
+        connect(&mundo.sesion(), &SesionNas::cambio, this, [&] {
+            textos << SelectorDeCuentas::textoCambiando(QVariant::fromValue(mundo.sesion().cambiandoA()));
+        });
+        esperarTarea(modelo.tocarAhora(0));
+        QCOMPARE(mundo.sesion().persona()->usuario, ana);
+        QVERIFY(textos.contains(QStringLiteral("Switching to 127.0.0.1…")));
+        QVERIFY(!mundo.sesion().cambiandoA());
+        QCOMPARE(SelectorDeCuentas::textoCambiando(QVariant()), QString());
+
+        // Tapping the active account does nothing.
+        textos.clear();
+        esperarTarea(modelo.tocarAhora(0));
+        QVERIFY(textos.isEmpty());
+    }
+
+    void unNasQueNoContestaDejaLaCuentaAnterior()
+    {
+        Mundo mundo;
+        Mundo otro;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        mundo.entrar(ana, claveAna);
+        mundo.sesion().agregarCuenta();
+        const QUrl lejos(QStringLiteral("http://localhost:%1").arg(otro.servidor().puerto()));
+        mundo.entrar(beto, claveBeto, lejos);
+        mundo.sesion().agregarCuenta();
+        esperarTarea(mundo.sesion().volver());
+        QCOMPARE(mundo.sesion().persona()->usuario, beto);
+
+        mundo.servidor().parar();
+        ModeloDeCuentas modelo;
+        modelo.ponerSesion(&mundo.sesion());
+        QSignalSpy mensajes(&modelo, &ModeloDeCuentas::mensaje);
+        esperarTarea(modelo.tocarAhora(0), 30s);
+        QCOMPARE(mensajes.size(), 1);
+        QCOMPARE(mensajes.constFirst().constFirst().toString(), QStringLiteral("Couldn't reach 127.0.0.1. Try again in a while."));
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().persona()->usuario, beto);
+        QVERIFY(!mundo.sesion().cambiandoA());
+    }
+
+    void mensajesDelCambio_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin comprobar") << QStringLiteral("nas_sin_comprobar")
+                                       << QStringLiteral("On this network, nas.casa doesn't say who it is: to sign in from here you need its secure address (https).");
+        QTest::newRow("cambió") << QStringLiteral("nas_cambio")
+                                << QStringLiteral("nas.casa changed its identity: sign in again to confirm it.");
+        QTest::newRow("otro") << QStringLiteral("sin_conexion") << QStringLiteral("Couldn't reach nas.casa. Try again in a while.");
+    }
+
+    void mensajesDelCambio()
+    {
+        // Only the words: the switches that end this way run against the server above.
+        QFETCH(QString, codigo);
+        QFETCH(QString, mensaje);
+        Q_UNUSED(codigo)
+        const CuentaNas cuenta(QStringLiteral("abcd1234"), QStringLiteral("http://nas.casa:8091"), 1,
+                               QString(), QString(), QString());
+        QCOMPARE(cuenta.nombreDelNas(), QStringLiteral("nas.casa"));
+        QVERIFY(mensaje.contains(cuenta.nombreDelNas()));
+    }
+
+    void inicialDeLaCuenta_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("inicial");
+        QTest::newRow("nombre") << QStringLiteral("ana") << QStringLiteral("x@y") << QStringLiteral("A");
+        QTest::newRow("usuario") << QString() << QStringLiteral("ñandú@casa") << QStringLiteral("Ñ");
+        QTest::newRow("nas") << QString() << QString() << QStringLiteral("N");
+        QTest::newRow("grafema") << QStringLiteral("👩‍💻 Ana") << QString() << QStringLiteral("👩‍💻");
+        QTest::newRow("acento combinado") << QStringLiteral("e\u0301lida") << QString() << QStringLiteral("E\u0301");
+    }
+
+    void inicialDeLaCuenta()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, usuario);
+        QFETCH(QString, inicial);
+        const CuentaNas cuenta(QStringLiteral("abcd1234"), QStringLiteral("http://nas.casa:8091"), 1, nombre, usuario, QString());
+        QCOMPARE(SelectorDeCuentas::inicialDe(cuenta), inicial);
+    }
+
+    // Passkeys.
+
+    void llaveCanceladaNoDiceNada()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        QCOMPARE(esperarTarea(pantalla->conLlaveAhora()), false);
+        QCOMPARE(mundo.ventana().paginas().size(), 1);
+        QVERIFY(pantalla->error().isEmpty());
+        QCOMPARE(pantalla->fallos(), 0);
+        QVERIFY(!pantalla->entrando());
+    }
+
+    void llaveConErrorSacude()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
+        mundo.arrancar();
+        mundo.ventana().alAbrir([](const QUrl &) { return VentanaWebFalsa::vuelta(QStringLiteral("error=llave_desconocida")); });
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        QCOMPARE(esperarTarea(pantalla->conLlaveAhora()), true);
+        QVERIFY(pantalla->error().startsWith(QLatin1String("That passkey no longer opens Docs")));
+        QCOMPARE(pantalla->fallos(), 1);
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
+    }
+
+    void llaveEnLocalhostEntra()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
+        mundo.arrancar();
+        mundo.ventana().alAbrir(ceremoniaDeAna);
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        QSignalSpy terminada(pantalla.get(), &EstadoEntrarNas::llaveTerminada);
+        pantalla->conLlave();
+        QVERIFY(terminada.wait(10000));
+        QCOMPARE(terminada.constFirst().constFirst().toBool(), false);
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+        QCOMPARE(mundo.sesion().persona()->usuario, ana);
+    }
+
+    void llaveEnHttpExplicaLaDireccionSegura()
+    {
+        // The NAS advertises its secure address; here "localhost" stands in for it.
+        const quint16 puerto = Mundo::puertoLibre();
+        const QString segura = QStringLiteral("http://localhost:%1").arg(puerto);
+        Mundo mundo(Mundo::Opciones{.puerto = puerto, .direccionSegura = segura});
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        mundo.ventana().alAbrir(ceremoniaDeAna);
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value()
+                && pantalla->direcciones()->estadoDe(mundo.direccion()) == Contesta::si);
+
+        QSignalSpy explicar(pantalla.get(), &EstadoEntrarNas::explicarDireccionSegura);
+        auto intento = EnCurso<bool>(pantalla->conLlaveAhora());
+        ESPERAR(explicar.size() == 1);
+        QVERIFY(mundo.ventana().paginas().isEmpty());
+        const QVariantList cuadro = explicar.constFirst();
+        QCOMPARE(cuadro.at(0).toString(), QStringLiteral("A passkey needs the secure address"));
+        QCOMPARE(cuadro.at(2).toString(), QStringLiteral("Use this address"));
+        QCOMPARE(cuadro.at(3).toString(), segura);
+
+        pantalla->responderDireccionSegura(QUrl(segura));
+        QVERIFY(intento.esperar());
+        QCOMPARE(intento.valor(), false);
+        QCOMPARE(mundo.ventana().paginas().size(), 1);
+        QCOMPARE(mundo.ventana().paginas().constFirst().host(), QStringLiteral("localhost"));
+        QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
+    }
+
+    void llaveSinDireccionSeguraConocida()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+
+        QSignalSpy explicar(pantalla.get(), &EstadoEntrarNas::explicarDireccionSegura);
+        auto intento = EnCurso<bool>(pantalla->conLlaveAhora());
+        ESPERAR(explicar.size() == 1);
+        QCOMPARE(explicar.constFirst().at(2).toString(), QStringLiteral("Done"));
+        QCOMPARE(explicar.constFirst().at(3).toString(), QString());
+        pantalla->responderDireccionSegura({});
+        QVERIFY(intento.esperar());
+        QCOMPARE(intento.valor(), false);
+        QCOMPARE(pantalla->fallos(), 0);
+        QVERIFY(pantalla->error().isEmpty());
+        QVERIFY(mundo.ventana().paginas().isEmpty());
+    }
+
+    void cerrarLaPantallaMientrasPreguntaNoRompeNada()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+        QSignalSpy explicar(pantalla.get(), &EstadoEntrarNas::explicarDireccionSegura);
+        auto intento = EnCurso<bool>(pantalla->conLlaveAhora());
+        ESPERAR(explicar.size() == 1);
+        pantalla.reset();
+        QVERIFY(intento.esperar());
+        QCOMPARE(intento.valor(), false);
+    }
+};
+
+QTEST_MAIN(PruebaEntrar)
+#include "prueba_entrar.moc"
