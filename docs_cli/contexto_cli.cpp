@@ -11,7 +11,7 @@
 #include "entrada/sesion_nas.h"
 #include "red/error_nas.h"
 
-#include <QCoroSignal>
+#include "proxima_senal.h"
 #include <QCoroTimer>
 #include <QElapsedTimer>
 
@@ -95,8 +95,8 @@ QCoro::Task<> ContextoCli::dejarTerminar(std::chrono::milliseconds tope)
         if ((m_red->enCurso() == 0 && m_almacen->pendientes() == 0) || queda <= std::chrono::milliseconds(0))
             co_return;
         if (m_red->enCurso() > 0)
-            co_await qCoro(m_red.get(), &RedConAvance::sinPedidos, queda);
+            co_await proximaSenal(m_red.get(), &RedConAvance::sinPedidos, queda);
         else
-            co_await qCoro(m_almacen.get(), &AlmacenQueTermina::libre, queda);
+            co_await proximaSenal(m_almacen.get(), &AlmacenQueTermina::libre, queda);
     }
 }

@@ -11,7 +11,7 @@
 #include "red/error_nas.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include "proxima_senal.h"
 #include <QCoroTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -91,8 +91,10 @@ QCoro::Task<> planear(ClienteDocs *docs, QString local, QString remota, QList<Lo
     if (!archivos.isEmpty())
         lotes.append({remota, archivos});
     for (const QFileInfo &carpeta : carpetas) {
-        const QString adentro = co_await carpetaEnElNas(docs, remota, carpeta.fileName());
-        co_await planear(docs, carpeta.absoluteFilePath(), adentro, lotes, omitidos);
+        const QString nombre = carpeta.fileName();
+        const QString local = carpeta.absoluteFilePath();
+        const QString adentro = co_await carpetaEnElNas(docs, remota, nombre);
+        co_await planear(docs, local, adentro, lotes, omitidos);
     }
 }
 
@@ -198,8 +200,11 @@ QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valore
             lotes.last().archivos.append(local);
             continue;
         }
+        // Written without co_await inside a conditional expression, which GCC 12 miscompiles.
         const QString nombre = QFileInfo(local).fileName();
-        const QString remota = nombre.isEmpty() ? carpeta : co_await carpetaEnElNas(docs, carpeta, nombre);
+        QString remota = carpeta;
+        if (!nombre.isEmpty())
+            remota = co_await carpetaEnElNas(docs, carpeta, nombre);
         co_await planear(docs, local, remota, lotes, omitidos);
     }
     for (const QString &omitido : omitidos)
@@ -211,7 +216,7 @@ QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valore
     for (const Lote &lote : lotes)
         subidas.agregar(lote.carpeta, lote.archivos);
     while (quedanPorSubir(subidas))
-        co_await qCoro(&subidas, &Subidas::cambiado);
+        co_await proximaSenal(&subidas, &Subidas::cambiado);
     // The queue's loop ends after its last notification; it goes before the queue does.
     while (subidas.trabajando())
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
@@ -230,8 +235,11 @@ QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valore
             llegadas.append(QStringLiteral("%1 -> %2").arg(nativa(subida.archivo()), subida.rutaOVacia()));
         } else {
             // Without the NAS every failure has the same reason; it is asked for once.
-            const bool sinNas = primero && primero->salida == CodigoDeSalida::sinConexion;
-            const Fallo fallo = sinNas ? *primero : co_await porQueFallo(docs, &contexto.red(), subida);
+            Fallo fallo;
+            if (primero && primero->salida == CodigoDeSalida::sinConexion)
+                fallo = *primero;
+            else
+                fallo = co_await porQueFallo(docs, &contexto.red(), subida);
             json.insert(QStringLiteral("estado"), QStringLiteral("fallo"));
             json.insert(QStringLiteral("error"), fallo.codigo);
             json.insert(QStringLiteral("mensaje"), fallo.mensaje);

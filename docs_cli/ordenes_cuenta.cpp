@@ -7,6 +7,7 @@
 
 #include "entrada/cuentas_nas.h"
 #include "entrada/sesion_nas.h"
+#include "red/cliente_nas.h"
 #include "red/direcciones.h"
 #include "red/plazos.h"
 
@@ -102,13 +103,13 @@ QCoro::Task<CodigoDeSalida> ordenEntrar(ContextoCli &contexto, QStringList valor
         throw ErrorDeUso(Textos::tr("No password was given."));
 
     co_await contexto.cargarCuentas();
-    try {
-        co_await contexto.sesion().entrar(*direccion, usuario, *clave);
-    } catch (...) {
-        clave->fill(QChar(u'\0'));
-        throw;
-    }
+    // The password sign-in of the session, with the sign-in call held in a named function: GCC 12
+    // destroys the captures of a lambda written inside a co_await expression twice.
+    const SesionNas::FormaDeEntrar conClave = [usuario, clave = *clave](std::shared_ptr<ClienteNas> cliente) {
+        return cliente->entrar(usuario, clave);
+    };
     clave->fill(QChar(u'\0'));
+    co_await contexto.sesion().abrir(*direccion, conClave);
 
     const CuentasNas &cuentas = *contexto.sesion().cuentas();
     const CuentaNas cuenta = *cuentas.activa();

@@ -172,8 +172,8 @@ void ApiCambios::mover(Pedido &p)
         if (n.volumen.existe(objetivo) || std::any_of(planes.cbegin(), planes.cend(),
                                                       [&](const auto &pl) { return pl.second == objetivo; }))
             fallar(409, "ya_existe");
-        if (copiar)
-            necesario += Volumen::tamanoDe(n.volumen.enDisco(u.ruta));
+        if (copiar) // a link that was chosen itself is copied as what it points to (inside the place)
+            necesario += Volumen::tamanoDe(QFileInfo(n.volumen.enDisco(u.ruta)).canonicalFilePath());
         planes.append({u.ruta, objetivo});
     }
     if (!copiar && n.fallas.otroDisco())
@@ -186,7 +186,7 @@ void ApiCambios::mover(Pedido &p)
     for (const auto &[de, a] : planes) {
         const QString enDisco = n.volumen.enDisco(a);
         if (copiar) {
-            if (!Volumen::copiar(n.volumen.enDisco(de), enDisco)) {
+            if (!Volumen::copiar(QFileInfo(n.volumen.enDisco(de)).canonicalFilePath(), enDisco)) {
                 // A copy that cannot finish leaves nothing behind.
                 for (const QString &copia : hechas + QStringList{a.texto()}) {
                     const QString x = n.volumen.enDisco(*RutaNas::desde(copia));

@@ -107,19 +107,40 @@ void ApiDocs::archivo(Pedido &p)
                                  [](std::FILE *x) { if (x) std::fclose(x); });
     if (!f)
         fallar(404, "no_existe");
+    const qint64 tamano = QFileInfo(enDisco).size();
+    qint64 inicio = 0, largo = tamano;
+    // One range is served; several (rare, and optional for a server) get the whole file.
+    if (p.rangos.size() == 1) {
+        const auto [desde, hasta] = p.rangos.front();
+        if (desde >= 0 && desde < tamano && (hasta < 0 || hasta >= desde)) {
+            inicio = desde;
+            largo = (hasta < 0 ? tamano - 1 : qMin<qint64>(hasta, tamano - 1)) - desde + 1;
+        } else if (desde < 0 && hasta > 0 && tamano > 0) {
+            largo = qMin<qint64>(hasta, tamano);
+            inicio = tamano - largo;
+        } else {
+            p.res.set_header("Content-Range", "bytes */" + std::to_string(tamano));
+            fallar(416, "rango_invalido");
+        }
+        p.res.status = 206;
+        p.res.set_header("Content-Range", QStringLiteral("bytes %1-%2/%3").arg(inicio).arg(inicio + largo - 1).arg(tamano).toStdString());
+    } else {
+        p.res.status = 200;
+    }
     static const QMimeDatabase mimes;
     const QByteArray tipo = mimes.mimeTypeForFile(enDisco, QMimeDatabase::MatchExtension).name().toUtf8();
     const QByteArray nombre = QUrl::toPercentEncoding(QFileInfo(enDisco).fileName());
+    p.res.set_header("Accept-Ranges", "bytes");
     p.res.set_header("Content-Disposition", ("inline; filename*=UTF-8''" + nombre).toStdString());
     p.res.set_header("X-Content-Type-Options", "nosniff");
     p.res.set_header("Content-Security-Policy", "sandbox"); // stored pages never run on this origin
     p.res.set_header("Cache-Control", "private, no-store");
-    p.res.set_content_provider(size_t(QFileInfo(enDisco).size()), tipo.toStdString(),
-                               [f](size_t desde, size_t largo, httplib::DataSink &sink) {
+    p.res.set_content_provider(size_t(largo), tipo.toStdString(),
+                               [f, inicio](size_t desde, size_t cuanto, httplib::DataSink &sink) {
                                    char bloque[64 * 1024];
-                                   if (std::fseek(f.get(), long(desde), SEEK_SET) != 0)
+                                   if (std::fseek(f.get(), long(inicio + qint64(desde)), SEEK_SET) != 0)
                                        return false;
-                                   const size_t leidos = std::fread(bloque, 1, qMin(largo, sizeof bloque), f.get());
+                                   const size_t leidos = std::fread(bloque, 1, qMin(cuanto, sizeof bloque), f.get());
                                    return leidos > 0 && sink.write(bloque, leidos);
                                });
 }

@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 
+#include <utility>
+
 namespace prueba {
 
 namespace {
@@ -95,7 +97,11 @@ void Despachador::atender(const httplib::Request &req, httplib::Response &res)
         if (req.body.size() > (esTramo ? tramoMaximo : cuerpoMaximo))
             fallar(413, "pedido_grande");
 
+        // The library would cut every answer to the requested range, errors included: ranges are
+        // taken from it and left to the one endpoint that serves them.
+        httplib::Ranges rangos = std::exchange(const_cast<httplib::Request &>(req).ranges, {});
         Pedido p(req, res, partes);
+        p.rangos = std::move(rangos);
         despachar(*elegida, p);
         if (p.despues)
             p.despues(); // outside the lock

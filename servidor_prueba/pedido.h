@@ -57,7 +57,9 @@ public:
     void json(const QJsonValue &valor, int estado = 200);
     const httplib::Request &req;
     httplib::Response &res;
-    Persona *persona = nullptr; // the signed-in person, for requests that need one
+    // The signed-in person, for requests that need one; valid until the list of people changes.
+    Persona *persona = nullptr;
+    httplib::Ranges rangos;     // the "Range" header; only the file endpoint honours it
     // Slow work (rendering a thumbnail) that runs after the server's lock is released; it may
     // only touch the response and what it captured.
     std::function<void()> despues;

@@ -8,6 +8,8 @@
 
 #include <thread>
 
+#include <sys/socket.h>
+
 namespace prueba {
 
 namespace {
@@ -64,6 +66,13 @@ bool ServidorPrueba::arrancar()
     }
     http.new_task_queue = [] { return new httplib::ThreadPool(hilos); };
     http.set_payload_max_length(Despachador::tramoMaximo);
+    http.set_keep_alive_max_count(100);
+    // The library's default also sets SO_REUSEPORT, which lets two servers share a port: a port
+    // in use must make `arrancar` fail instead.
+    http.set_socket_options([](httplib::socket_t s) {
+        int si = 1;
+        ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+    });
     auto atender = [this](const httplib::Request &req, httplib::Response &res) { d->despachador->atender(req, res); };
     http.Get(".*", atender);
     http.Post(".*", atender);

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import QtQuick.Controls
 import TreboNas.Tema
 
@@ -18,7 +19,7 @@ Item {
 
     signal volver()
 
-    implicitHeight: telefono ? barra.height + tituloGrande.implicitHeight + 8 : 56
+    implicitHeight: telefono ? barra.height + tituloGrande.height + 8 : 56
 
     Item {
         id: barra
@@ -131,6 +132,7 @@ Item {
         x: 16
         y: barra.height
         width: cabecera.width - 32
+        height: Math.min(2, lineCount) * 40
         text: cabecera.titulo
         color: Tema.grises.tinta
         font.pixelSize: 32

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import TreboNas.Tema
 
 // One entry as a cell of the icon view: the big kind tile (with the selection mark on its lower
@@ -69,7 +70,7 @@ Tocable {
             visible: celda.detalle !== ""
             text: celda.detalle
             color: Tema.grises.tintaMedia
-            font.pixelSize: 11.5
+            font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import QtQuick.Controls
 import TreboNas.Tema
 

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import TreboNas.Tema
 
 // One entry as a list row: the selection mark (in selection mode), the kind tile with its
@@ -65,7 +66,7 @@ Tocable {
                 visible: fila.detalle !== ""
                 text: fila.detalle
                 color: Tema.grises.tintaMedia
-                font.pixelSize: 12.5
+                font.pixelSize: 13
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import TreboNas.Tema
 
 // The tile of an entry's kind: a rounded square tinted with the kind's colour and its glyph, or,

@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import Qt5Compat.GraphicalEffects
 import TreboNas.Piezas
 

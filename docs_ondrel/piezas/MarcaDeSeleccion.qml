@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import TreboNas.Tema
 
 // The selection mark of an entry: an empty ring, or a filled check in the brand colour.

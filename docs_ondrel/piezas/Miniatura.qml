@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import QtQuick.Window
 import Qt5Compat.GraphicalEffects
 import TreboNas.Tema

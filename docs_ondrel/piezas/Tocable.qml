@@ -1,4 +1,5 @@
 import QtQuick
+import DocsOndrel.Piezas
 import QtQuick.Controls.Material.impl as Impl
 import TreboNas.Tema
 

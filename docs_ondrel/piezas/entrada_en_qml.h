@@ -13,10 +13,8 @@ struct EntradaEnQml
     QML_VALUE_TYPE(entrada)
 };
 
-struct ClaseEnQml
-{
-    Q_GADGET
-    QML_FOREIGN(Clase)
-    QML_NAMED_ELEMENT(Clase)
-    QML_UNCREATABLE("only its values")
-};
+namespace ClaseEnQml {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Clase)
+QML_NAMED_ELEMENT(Clase)
+}

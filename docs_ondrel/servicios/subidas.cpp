@@ -155,7 +155,7 @@ QCoro::Task<void> Subidas::subir(QString id)
         co_return;
     if (falla) {
         qCDebug(registroServicios).noquote()
-            << "Docs: no subió"_L1 << subida.nombre() + u':' << textoDeFalla(falla);
+            << u"Docs: no subió"_s << subida.nombre() + u':' << textoDeFalla(falla);
         reemplazar(m_cola.at(indice(id)).conEstado(Subida::fallo));
     }
     avisar();

@@ -6,6 +6,19 @@
 
 using namespace prueba;
 
+PruebaCasa::PruebaCasa() = default;
+PruebaCasa::~PruebaCasa() = default;
+
+void PruebaCasa::initTestCase()
+{
+    m_banco = std::make_unique<Banco>();
+}
+
+void PruebaCasa::cleanupTestCase()
+{
+    m_banco.reset();
+}
+
 namespace {
 QJsonObject nueva(const char *usuario, const char *clave = "clave-larga", const char *rol = "usuario")
 {
@@ -235,7 +248,7 @@ void PruebaCasa::explorar()
     QFETCH(QString, ruta);
     QFETCH(int, estado);
     QFETCH(QStringList, esperadas);
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString ana = banco.entrar(demo::usuarioAna, demo::claveAna);
     const Respuesta r = banco.pedir("GET", "/api/carpetas/explorar" + Banco::consulta({{"ruta", ruta}}), {}, ana);
     QCOMPARE(r.estado, estado);

@@ -8,6 +8,19 @@
 
 using namespace prueba;
 
+PruebaDocs::PruebaDocs() = default;
+PruebaDocs::~PruebaDocs() = default;
+
+void PruebaDocs::initTestCase()
+{
+    m_banco = std::make_unique<Banco>();
+}
+
+void PruebaDocs::cleanupTestCase()
+{
+    m_banco.reset();
+}
+
 void PruebaDocs::lugares_data()
 {
     QTest::addColumn<QString>("usuario");
@@ -24,7 +37,7 @@ void PruebaDocs::lugares()
     QFETCH(QString, usuario);
     QFETCH(QString, clave);
     QFETCH(QStringList, esperados);
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString acceso = banco.entrar(qPrintable(usuario), qPrintable(clave));
     const Respuesta r = banco.pedir("GET", "/api/docs/lugares", {}, acceso);
     QCOMPARE(r.estado, 200);
@@ -42,7 +55,7 @@ void PruebaDocs::lugares()
 
 void PruebaDocs::carpeta()
 {
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString beto = banco.entrar(demo::usuarioBeto, demo::claveBeto);
     Respuesta r = banco.pedir("GET", "/api/docs/carpeta" + Banco::consulta({{"ruta", "/Familia"}}), {}, beto);
     QCOMPARE(r.estado, 200);
@@ -91,7 +104,7 @@ void PruebaDocs::vista()
     QFETCH(QString, ruta);
     QFETCH(int, estado);
     QFETCH(QString, contiene);
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString acceso = banco.entrar(demo::usuarioCaro, demo::claveCaro);
     const Respuesta r = banco.pedir("GET", "/api/docs/vista" + Banco::consulta({{"ruta", ruta}}), {}, acceso);
     QCOMPARE(r.estado, estado);
@@ -109,7 +122,7 @@ void PruebaDocs::vista()
 
 void PruebaDocs::archivo()
 {
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString acceso = banco.entrar(demo::usuarioCaro, demo::claveCaro);
     QFile enDisco(banco.enDisco("/Familia/Informe.pdf"));
     QVERIFY(enDisco.open(QIODevice::ReadOnly));
@@ -125,6 +138,18 @@ void PruebaDocs::archivo()
     QCOMPARE(r.estado, 206);
     QCOMPARE(r.cuerpo, todo.mid(5, 10));
     QCOMPARE(r.encabezado("Content-Range"), QStringLiteral("bytes 5-14/%1").arg(todo.size()));
+
+    r = banco.pedir("GET", camino, {}, acceso, {{"Range", QStringLiteral("bytes=%1-").arg(todo.size()).toStdString()}});
+    QCOMPARE(r.estado, 416);
+    QCOMPARE(r.error(), QStringLiteral("rango_invalido"));
+    QCOMPARE(r.encabezado("Content-Range"), QStringLiteral("bytes */%1").arg(todo.size()));
+    r = banco.pedir("GET", camino, {}, acceso, {{"Range", "bytes=-4"}});
+    QCOMPARE(r.estado, 206);
+    QCOMPARE(r.cuerpo, todo.right(4));
+    // A refusal is whole JSON even when a range was asked for.
+    r = banco.pedir("GET", "/api/docs/archivo?ruta=%2FFamilia%2Fnada.pdf", {}, acceso, {{"Range", "bytes=2-3"}});
+    QCOMPARE(r.estado, 404);
+    QCOMPARE(r.error(), QStringLiteral("no_existe"));
 
     // Players fetch with the token in the query; nothing else takes it there.
     r = banco.pedir("GET", camino + "&t=" + acceso);
@@ -161,7 +186,7 @@ void PruebaDocs::miniatura()
     QFETCH(int, estado);
     QFETCH(QSize, tamano);
     QFETCH(QString, tipo);
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString acceso = banco.entrar(demo::usuarioBeto, demo::claveBeto);
     const Respuesta r = banco.pedir("GET", "/api/docs/miniatura" + Banco::consulta({{"ruta", ruta}, {"lado", lado}, {"t", acceso}}));
     QCOMPARE(r.estado, estado);
@@ -206,7 +231,7 @@ void PruebaDocs::errores()
     QFETCH(QString, ruta);
     QFETCH(int, estado);
     QFETCH(QString, error);
-    Banco banco;
+    Banco &banco = *m_banco;
     const QString caro = banco.entrar(demo::usuarioCaro, demo::claveCaro);
     const Respuesta r = banco.pedir("GET", camino + Banco::consulta({{"ruta", ruta}}), {}, caro);
     QCOMPARE(r.estado, estado);

@@ -2,11 +2,21 @@
 
 #include <QObject>
 
+#include <memory>
+
+class Banco;
+
 // Reading documents: places, listings, text preview, files with ranges, thumbnails.
 class PruebaDocs : public QObject
 {
     Q_OBJECT
+public:
+    PruebaDocs();
+    ~PruebaDocs() override;
+
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void lugares_data();
     void lugares();
     void carpeta();
@@ -18,4 +28,7 @@ private Q_SLOTS:
     void errores_data();
     void errores();
     void enlacesQueSalen();
+
+private:
+    std::unique_ptr<Banco> m_banco; // shared by the tests that only read
 };

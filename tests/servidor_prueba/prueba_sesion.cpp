@@ -253,3 +253,28 @@ void PruebaSesion::reinicioConservaEstado()
     QVERIFY(!banco.entrar("dora@casa.test", "clave-dora").isEmpty());
     QCOMPARE(banco.pedir("GET", "/api/bienvenida").objeto().value("primera_vez"), QJsonValue(false));
 }
+
+void PruebaSesion::arranqueQueNoPuede()
+{
+    Banco banco;
+    QTemporaryDir otra;
+    OpcionesServidor mismoPuerto;
+    mismoPuerto.raiz = otra.path();
+    mismoPuerto.puerto = banco.servidor().puerto();
+    ServidorPrueba segundo(mismoPuerto);
+    QVERIFY(!segundo.arrancar());
+
+    ServidorPrueba sinRaiz(OpcionesServidor{});
+    QVERIFY(!sinRaiz.arrancar());
+
+    OpcionesServidor estadoRoto;
+    estadoRoto.raiz = otra.path();
+    QFile estado(otra.path() + QStringLiteral("/estado.json"));
+    QVERIFY(estado.open(QIODevice::WriteOnly));
+    estado.write("{ no es json");
+    estado.close();
+    ServidorPrueba roto(estadoRoto);
+    QVERIFY(!roto.arrancar()); // a damaged state is never overwritten with an empty one
+    QVERIFY(estado.open(QIODevice::ReadOnly));
+    QCOMPARE(estado.readAll(), QByteArray("{ no es json"));
+}

@@ -21,4 +21,5 @@ private Q_SLOTS:
     void llegadaPorDireccion();
     void clavesGuardadasSinTexto();
     void reinicioConservaEstado();
+    void arranqueQueNoPuede();
 };

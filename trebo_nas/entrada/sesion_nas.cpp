@@ -162,16 +162,19 @@ QCoro::Task<> SesionNas::arrancar()
 
 QCoro::Task<> SesionNas::entrar(QUrl direccion, QString usuario, QString clave)
 {
-    co_await abrir(std::move(direccion), [usuario, clave](std::shared_ptr<ClienteNas> cliente) {
+    // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
+    FormaDeEntrar forma = [usuario, clave](std::shared_ptr<ClienteNas> cliente) {
         return cliente->entrar(usuario, clave);
-    });
+    };
+    co_await abrir(std::move(direccion), std::move(forma));
 }
 
 QCoro::Task<> SesionNas::crearPrimera(QUrl direccion, QString nombre, QString usuario, QString clave)
 {
-    co_await abrir(std::move(direccion), [nombre, usuario, clave](std::shared_ptr<ClienteNas> cliente) {
+    FormaDeEntrar forma = [nombre, usuario, clave](std::shared_ptr<ClienteNas> cliente) {
         return cliente->crearPrimera(nombre, usuario, clave);
-    });
+    };
+    co_await abrir(std::move(direccion), std::move(forma));
 }
 
 QCoro::Task<> SesionNas::abrir(QUrl direccion, FormaDeEntrar forma)

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import QtQuick.Controls
 
 // A text field that never shows a scroll bar, however long its text: the field of the app theme,

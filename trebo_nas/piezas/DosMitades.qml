@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import QtQuick.Controls
 import TreboNas.Tema
 

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import TreboNas.Tema
 
 // The wait indicator of the sign-in pieces: a 20-pixel spinner with a stroke of 2.

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import QtQuick.Templates as T
 import QtQuick.Controls.Material.impl as Impl
 import TreboNas.Tema
@@ -83,7 +84,7 @@ T.AbstractButton {
                     visible: fila.subtitulo !== ""
                     text: fila.subtitulo
                     color: Tema.grises.tintaSuave
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import TreboNas.Tema
 
 // The maker's signature: "from" over "Ondrel", centred; it opens the maker's web site.

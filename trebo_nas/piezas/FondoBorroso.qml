@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import Qt5Compat.GraphicalEffects
 
 // What lies behind a panel, blurred and cut to the panel's rounded shape: the part of `fuente`

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import TreboNas.Tema
 
 // The family invitation under the wide cover: one line that ends in a link to the maker's site.

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import TreboNas.Tema
 
 // The cover of the phone door: the app name, the two headline lines, and the two capsule buttons

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import TreboNas.Tema
 
 // The narrow sign-in layout: the cover with its two big buttons, from which a frosted sheet with

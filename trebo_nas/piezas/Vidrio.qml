@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Piezas
 import Qt5Compat.GraphicalEffects
 import TreboNas.Tema
 

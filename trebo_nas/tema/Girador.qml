@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Tema
 import QtQuick.Shapes
 
 // The circular wait indicator: an arc that grows and shrinks while it turns.

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Tema
 
 // One icon of the icon font, named by its role or by the font's name, in one of three weights,
 // centred in a square of side `lado`.

@@ -105,6 +105,8 @@ QString Iconos::relleno() const
 
 QString Iconos::glifo(const QString &nombre) const
 {
+    if (nombre.isEmpty())
+        return {};
     const QString propio = papeles().value(nombre, nombre);
     const auto punto = m_puntos.constFind(propio);
     if (punto == m_puntos.cend()) {

@@ -28,7 +28,7 @@ public:
     QString gruesa() const;
     QString relleno() const;
 
-    // The character that draws the icon; empty (and a warning) for an unknown name.
+    // The character that draws the icon; empty for no name, and (with a warning) for an unknown one.
     Q_INVOKABLE QString glifo(const QString &nombre) const;
 
 private:

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
 
@@ -172,6 +173,13 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     const QString id = subidas.todas().first().id();
 
     QVERIFY(m_entorno.reiniciar());
+    {
+        for (QNetworkAccessManager *r : {static_cast<QNetworkAccessManager *>(&m_entorno.red), new QNetworkAccessManager}) {
+            QNetworkReply *rep = r->get(QNetworkRequest(QUrl(m_entorno.servidor->direccion().toString() + "/api/salud"_L1)));
+            QEventLoop v; connect(rep, &QNetworkReply::finished, &v, &QEventLoop::quit); v.exec();
+            qWarning() << "DEPURA" << rep->error() << rep->errorString() << rep->readAll();
+        }
+    }
     m_entorno.red.olvidar();
     subidas.reintentar();
     QVERIFY(esperarQuieta(subidas));

@@ -13,6 +13,7 @@
 #include "servidor_prueba/servidor.h"
 
 #include <QTemporaryDir>
+#include <QNetworkAccessManager>
 #include <QTest>
 
 namespace {
@@ -37,6 +38,19 @@ struct Casa {
         servidor = std::make_unique<prueba::ServidorPrueba>(opciones);
         listo = servidor->arrancar();
         nueva();
+    }
+
+    // The clients go first and close their connections, so the server stops at once.
+    ~Casa()
+    {
+        QPointer<ClienteNas> c(sesion->cliente().get());
+        QPointer<QNetworkAccessManager> r(sesion->cliente() ? sesion->cliente()->red() : nullptr);
+        sesion.reset();
+        QTest::qWait(20);
+        qInfo() << "cliente vivo" << !c.isNull() << "red viva" << !r.isNull();
+        qInfo("parando");
+        servidor.reset();
+        qInfo("parado");
     }
 
     SesionNas &nueva()

@@ -49,6 +49,14 @@ Mundo::Mundo(Opciones opciones)
     m_sesion = std::make_unique<SesionNas>(std::move(deLaSesion));
 }
 
+Mundo::~Mundo()
+{
+    // The clients go first and their connections close, so the server stops without waiting for
+    // idle connections to time out.
+    m_sesion.reset();
+    QTest::qWait(50);
+}
+
 QUrl Mundo::direccion() const
 {
     return m_servidor->direccion();

@@ -33,6 +33,7 @@ public:
 
     explicit Mundo(Opciones opciones);
     Mundo() : Mundo(Opciones{}) {}
+    ~Mundo();
 
     prueba::ServidorPrueba &servidor() { return *m_servidor; }
     SesionNas &sesion() { return *m_sesion; }

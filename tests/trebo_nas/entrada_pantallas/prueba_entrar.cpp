@@ -7,6 +7,7 @@
 #include "entrada/direcciones_de_entrada.h"
 #include "entrada/pantallas/modelo_de_cuentas.h"
 #include "entrada/pantallas/selector_de_cuentas.h"
+#include "red/plazos.h"
 
 #include <QCoro/QCoroSignal>
 #include <QGuiApplication>
@@ -45,6 +46,30 @@ VentanaWeb::Resultado ceremoniaDeAna(const QUrl &pagina)
     return VentanaWebFalsa::vuelta(QStringLiteral("codigo=") + codigo);
 }
 
+Mundo::Opciones sinAdministrador()
+{
+    Mundo::Opciones opciones;
+    opciones.demo = false;
+    return opciones;
+}
+
+// This device on 192.168.1.37: the LAN search probes that /24, each probe taking `demora`.
+Mundo::Opciones buscandoEnLaRed(std::chrono::milliseconds demora)
+{
+    Mundo::Opciones opciones;
+    opciones.ipsPropias = {QStringLiteral("192.168.1.37")};
+    opciones.demora = demora;
+    return opciones;
+}
+
+Mundo::Opciones conDireccionSegura(quint16 puerto, const QString &segura)
+{
+    Mundo::Opciones opciones;
+    opciones.puerto = puerto;
+    opciones.direccionSegura = segura;
+    return opciones;
+}
+
 } // namespace
 
 class PruebaEntrar : public QObject
@@ -52,9 +77,12 @@ class PruebaEntrar : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
+    void initTestCase()
     {
-        // Each test sees the failures it caused, nothing left from another.
+        // Loopback answers at once; a silent address need not be waited for long.
+        Plazos::puerta = 1s;
+        Plazos::medida = 500ms;
+        Plazos::pedido = 3s;
     }
 
     void conElNasEncontradoEsBienvenida()
@@ -73,7 +101,7 @@ private Q_SLOTS:
 
     void unNasNuevoPideElPrimerAdministrador()
     {
-        Mundo mundo(Mundo::Opciones{.demo = false});
+        Mundo mundo(sinAdministrador());
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
         auto pantalla = mundo.pantalla();
@@ -102,7 +130,7 @@ private Q_SLOTS:
 
     void yaHayCuentaVuelveAEntrarNormal()
     {
-        Mundo mundo(Mundo::Opciones{.demo = false});
+        Mundo mundo(sinAdministrador());
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
         auto pantalla = mundo.pantalla();
@@ -206,7 +234,7 @@ private Q_SLOTS:
     void mientrasBuscaNoMandaNada()
     {
         // A LAN search over one /24 where every probe takes 300 ms.
-        Mundo mundo(Mundo::Opciones{.ipsPropias = {QStringLiteral("192.168.1.37")}, .demora = 300ms});
+        Mundo mundo(buscandoEnLaRed(300ms));
         mundo.arrancar();
         auto pantalla = mundo.pantalla();
         QVERIFY(pantalla->direcciones()->buscando());
@@ -255,7 +283,7 @@ private Q_SLOTS:
 
     void unNasNuevoEscritoNoRecibeLaEntrada()
     {
-        Mundo mundo(Mundo::Opciones{.demo = false});
+        Mundo mundo(sinAdministrador());
         mundo.arrancar();
         auto pantalla = mundo.pantalla();
         ESPERAR(!pantalla->direcciones()->buscando());
@@ -361,7 +389,7 @@ private Q_SLOTS:
 
         QStringList textos;
         connect(&mundo.sesion(), &SesionNas::cambio, this, [&] {
-            textos << SelectorDeCuentas::textoCambiando(QVariant::fromValue(mundo.sesion().cambiandoA()));
+            textos << SelectorDeCuentas::textoCambiando(mundo.sesion().property("cambiandoA"));
         });
         esperarTarea(modelo.tocarAhora(0));
         QCOMPARE(mundo.sesion().persona()->usuario, ana);
@@ -399,29 +427,6 @@ private Q_SLOTS:
         QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
         QCOMPARE(mundo.sesion().persona()->usuario, beto);
         QVERIFY(!mundo.sesion().cambiandoA());
-    }
-
-    void mensajesDelCambio_data()
-    {
-        QTest::addColumn<QString>("codigo");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("sin comprobar") << QStringLiteral("nas_sin_comprobar")
-                                       << QStringLiteral("On this network, nas.casa doesn't say who it is: to sign in from here you need its secure address (https).");
-        QTest::newRow("cambió") << QStringLiteral("nas_cambio")
-                                << QStringLiteral("nas.casa changed its identity: sign in again to confirm it.");
-        QTest::newRow("otro") << QStringLiteral("sin_conexion") << QStringLiteral("Couldn't reach nas.casa. Try again in a while.");
-    }
-
-    void mensajesDelCambio()
-    {
-        // Only the words: the switches that end this way run against the server above.
-        QFETCH(QString, codigo);
-        QFETCH(QString, mensaje);
-        Q_UNUSED(codigo)
-        const CuentaNas cuenta(QStringLiteral("abcd1234"), QStringLiteral("http://nas.casa:8091"), 1,
-                               QString(), QString(), QString());
-        QCOMPARE(cuenta.nombreDelNas(), QStringLiteral("nas.casa"));
-        QVERIFY(mensaje.contains(cuenta.nombreDelNas()));
     }
 
     void inicialDeLaCuenta_data()
@@ -499,7 +504,7 @@ private Q_SLOTS:
         // The NAS advertises its secure address; here "localhost" stands in for it.
         const quint16 puerto = Mundo::puertoLibre();
         const QString segura = QStringLiteral("http://localhost:%1").arg(puerto);
-        Mundo mundo(Mundo::Opciones{.puerto = puerto, .direccionSegura = segura});
+        Mundo mundo(conDireccionSegura(puerto, segura));
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
         mundo.ventana().alAbrir(ceremoniaDeAna);

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,9 +35,12 @@ private Q_SLOTS:
     void sinFichaParaOtroNas();
     void fichasGuardadasYSalir();
     void bienvenidaYDirecciones();
+    void certificadoAjenoNoSeAcepta();
+    void certificadoDeConfianza();
 
 private:
     std::unique_ptr<ClienteNas> entrar();
+    std::unique_ptr<prueba::ServidorPrueba> servidorConTls(const QString &raiz);
     Pedido pedidoCrudo(ClienteNas &cliente, QByteArray verbo, QString ruta, QByteArray cuerpo,
                        std::shared_ptr<RespuestaHttp> ultima);
 
@@ -287,6 +292,58 @@ void PruebaRedServidor::bienvenidaYDirecciones()
     QCOMPARE(*esperarTarea(cliente->direccionSegura()), QStringLiteral("https://nas.example.com"));
     QCOMPARE(esperarTarea(cliente->direcciones()),
              (QList<QUrl>{QUrl("https://nas.tail1.ts.net"), QUrl("http://192.168.1.20:8091")}));
+}
+
+// A second server, over TLS with a self-signed certificate for 127.0.0.1.
+std::unique_ptr<prueba::ServidorPrueba> PruebaRedServidor::servidorConTls(const QString &raiz)
+{
+    prueba::OpcionesServidor opciones;
+    opciones.raiz = raiz;
+    opciones.demo = true;
+    opciones.certificado = QStringLiteral(DATOS_RED "/certificado_127.pem");
+    opciones.clave = QStringLiteral(DATOS_RED "/clave_127.pem");
+    auto servidor = std::make_unique<prueba::ServidorPrueba>(opciones);
+    if (!servidor->arrancar() || servidor->direccion().scheme() != QLatin1String("https"))
+        return nullptr;
+    return servidor;
+}
+
+void PruebaRedServidor::certificadoAjenoNoSeAcepta()
+{
+    QTemporaryDir raiz;
+    const auto seguro = servidorConTls(raiz.path());
+    QVERIFY(seguro);
+    OpcionesCliente opciones;
+    opciones.base = seguro->direccion();
+    opciones.red = red_.get();
+    ClienteNas cliente(opciones);
+    EnCurso<ClienteNas::Sesion> tarea(cliente.entrar(QString::fromLatin1(prueba::demo::usuarioAna),
+                                                     QString::fromLatin1(prueba::demo::claveAna)));
+    QVERIFY(tarea.esperar());
+    QCOMPARE(ayuda::fallo(tarea), QStringLiteral("sin_conexion/0"));
+    QCOMPARE(seguro->pedidosA("/api/sesion/entrar"), 0);
+    QVERIFY(!esperarTarea(medirSalud(red_.get(), seguro->direccion(), 5s)).contesto);
+}
+
+void PruebaRedServidor::certificadoDeConfianza()
+{
+    QTemporaryDir raiz;
+    const auto seguro = servidorConTls(raiz.path());
+    QVERIFY(seguro);
+    const QSslConfiguration antes = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration conConfianza = antes;
+    conConfianza.addCaCertificates(QStringLiteral(DATOS_RED "/certificado_127.pem"));
+    QSslConfiguration::setDefaultConfiguration(conConfianza);
+    const auto restaurar = qScopeGuard([&antes] { QSslConfiguration::setDefaultConfiguration(antes); });
+
+    OpcionesCliente opciones;
+    opciones.base = seguro->direccion();
+    QNetworkAccessManager red;
+    opciones.red = &red;
+    ClienteNas cliente(opciones);
+    esperarTarea(cliente.entrar(QString::fromLatin1(prueba::demo::usuarioAna), QString::fromLatin1(prueba::demo::claveAna)));
+    QCOMPARE(esperarTarea(cliente.yo()).usuario, QString::fromLatin1(prueba::demo::usuarioAna));
+    QCOMPARE(seguro->pedidosA("/api/yo"), 1);
 }
 
 QTEST_GUILESS_MAIN(PruebaRedServidor)

@@ -7,7 +7,7 @@ import TreboNas.Tema
 T.ScrollBar {
     id: control
 
-    readonly property bool vertical: orientation === Qt.Vertical
+    readonly property bool esVertical: orientation === Qt.Vertical
     readonly property real grosor: hovered || pressed ? 7 : 5
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -15,11 +15,11 @@ T.ScrollBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
-    leftPadding: vertical ? 2 : 10
-    rightPadding: vertical ? 2 : 10
-    topPadding: vertical ? 10 : 2
-    bottomPadding: vertical ? 10 : 2
-    minimumSize: (vertical ? height : width) > 0 ? 36 / (vertical ? height : width) : 0
+    leftPadding: esVertical ? 2 : 10
+    rightPadding: esVertical ? 2 : 10
+    topPadding: esVertical ? 10 : 2
+    bottomPadding: esVertical ? 10 : 2
+    minimumSize: (esVertical ? height : width) > 0 ? 36 / (esVertical ? height : width) : 0
     visible: policy !== T.ScrollBar.AlwaysOff && size < 1.0
 
     contentItem: Item {
@@ -27,10 +27,10 @@ T.ScrollBar {
         implicitHeight: control.interactive ? 7 : 5
 
         Rectangle {
-            anchors.right: control.vertical ? parent.right : undefined
-            anchors.bottom: control.vertical ? undefined : parent.bottom
-            width: control.vertical ? control.grosor : parent.width
-            height: control.vertical ? parent.height : control.grosor
+            anchors.right: control.esVertical ? parent.right : undefined
+            anchors.bottom: control.esVertical ? undefined : parent.bottom
+            width: control.esVertical ? control.grosor : parent.width
+            height: control.esVertical ? parent.height : control.grosor
             radius: 4
             color: Tema.grises.tinta
             opacity: control.pressed ? 0.50 : control.hovered ? 0.38 : 0.22

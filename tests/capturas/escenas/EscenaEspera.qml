@@ -1,0 +1,7 @@
+import QtQuick
+import Capturas
+
+// The app's start-up splash.
+Loader {
+    source: "qrc:/qt/qml/DocsOndrel/Espera.qml"
+}

@@ -1,0 +1,86 @@
+// Every screenshot scene loads offscreen with its made-up data, at both sizes and in both themes,
+// without a single QML warning.
+
+#include "escenas.h"
+#include "tema/movimiento.h"
+#include "tema/tema.h"
+
+#include <QQmlEngine>
+#include <QScopeGuard>
+#include <QQuickView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList avisos;
+
+void anotar(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
+{
+    if (tipo >= QtWarningMsg)
+        avisos.append(mensaje);
+}
+
+} // namespace
+
+class PruebaEscenas : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(!escenas().isEmpty());
+        Movimiento::instancia()->setReducido(true);
+    }
+
+    void cargaSinAvisos_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<bool>("oscuro");
+        for (const QString &escena : escenas()) {
+            for (const Tamano &t : tamanosDeCaptura()) {
+                for (const bool oscuro : {false, true}) {
+                    QTest::addRow("%s-%s-%s", qPrintable(escena), qPrintable(t.nombre), oscuro ? "oscuro" : "claro")
+                        << escena << t.ancho << t.alto << oscuro;
+                }
+            }
+        }
+    }
+
+    void cargaSinAvisos()
+    {
+        QFETCH(QString, escena);
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        QFETCH(bool, oscuro);
+        Tema::instancia()->setOscuro(oscuro);
+
+        avisos.clear();
+        const auto anterior = qInstallMessageHandler(anotar);
+        const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
+        {
+            QQmlEngine motor;
+            motor.addImportPath(u"qrc:/qt/qml"_s);
+            QQuickView vista(&motor, nullptr);
+            vista.setResizeMode(QQuickView::SizeRootObjectToView);
+            vista.resize(ancho, alto);
+            vista.setSource(direccionDeEscena(escena));
+            vista.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&vista));
+            QStringList errores;
+            for (const auto &error : vista.errors())
+                errores.append(error.toString());
+            QVERIFY2(vista.status() == QQuickView::Ready, qPrintable(errores.join(u'\n')));
+            QTest::qWait(50);
+            QVERIFY(!vista.grabWindow().isNull());
+        }
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(PruebaEscenas)
+#include "prueba_escenas.moc"
