@@ -1,6 +1,7 @@
 #include "barra_de_avance.h"
 
-#include "formato.h"
+#include "docs_ondrel/piezas/formato.h"
+#include "l10n/idiomas.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -81,10 +82,10 @@ QString BarraDeAvance::linea(int columnas) const
 {
     const int porcentaje = m_total > 0 ? int(m_hechos * 100 / m_total) : (m_hechos > 0 ? 100 : 0);
     const QString porciento = QStringLiteral("%1%").arg(porcentaje, 3);
-    const QString cantidad = tr("%1 / %2").arg(formato::tamano(m_hechos),
-                                               formato::tamano(m_total));
+    const QString cantidad = tr("%1 / %2").arg(Formato::tamanoLegible(m_hechos, idiomas::actual()),
+                                               Formato::tamanoLegible(m_total, idiomas::actual()));
     const auto ritmo = velocidad();
-    const QString velocidadTexto = ritmo ? tr("%1/s").arg(formato::tamano(qint64(*ritmo)))
+    const QString velocidadTexto = ritmo ? tr("%1/s").arg(Formato::tamanoLegible(qint64(*ritmo), idiomas::actual()))
                                          : QStringLiteral("--/s");
     const auto restan = segundosRestantes();
     const QString falta = m_hechos >= m_total && m_total > 0

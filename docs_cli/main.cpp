@@ -15,7 +15,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Docs"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DOCS_VERSION));
 
-    (void)Formato::tamanoLegible(1, QStringLiteral("en"));
     Terminal terminal;
     return QCoro::waitFor(ejecutarCli(aplicacion.arguments().mid(1), terminal, ContextoCli::Entorno::delSistema()));
 }

@@ -2,14 +2,15 @@
 
 #include "contexto_cli.h"
 #include "error_de_uso.h"
-#include "formato.h"
 #include "rutas.h"
 #include "tabla.h"
 
 #include "docs_ondrel/api/cliente_docs.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/pantallas/texto_de_error.h"
+#include "docs_ondrel/piezas/formato.h"
 #include "docs_ondrel/servicios/preferencias.h"
+#include "l10n/idiomas.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -120,12 +121,14 @@ QCoro::Task<CodigoDeSalida> ordenListar(ContextoCli &contexto, QStringList valor
     const QList<Entrada> entradas =
         Preferencias::ordenadas(contenido.entradas(), preferencias.orden(), preferencias.creciente());
 
+    const QString idioma = idiomas::actual();
+    const QDateTime ahora = QDateTime::currentDateTime();
     QJsonArray lista;
     Tabla tabla({Tabla::izquierda, Tabla::derecha, Tabla::izquierda});
     for (const Entrada &entrada : entradas) {
         lista.append(entrada.aJson());
-        tabla.agregar({formato::fecha(entrada.modificado()),
-                       entrada.carpeta() ? QString() : formato::tamano(entrada.tamano()),
+        tabla.agregar({entrada.modificado().isValid() ? Formato::fechaLegible(entrada.modificado(), idioma, ahora) : QString(),
+                       entrada.carpeta() ? QString() : Formato::tamanoLegible(entrada.tamano(), idioma),
                        entrada.carpeta() ? entrada.nombre() + QLatin1Char('/') : entrada.nombre()});
     }
     contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},

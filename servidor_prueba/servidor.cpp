@@ -69,7 +69,7 @@ bool ServidorPrueba::arrancar()
     http.set_keep_alive_max_count(100);
     // The library's default also sets SO_REUSEPORT, which lets two servers share a port: a port
     // in use must make `arrancar` fail instead.
-    http.set_socket_options([](httplib::socket_t s) {
+    http.set_socket_options([](socket_t s) {
         int si = 1;
         ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
     });
@@ -100,6 +100,15 @@ bool ServidorPrueba::arrancar()
     }
     d->puerto = quint16(puerto);
     d->hilo = std::thread([&http] { http.listen_after_bind(); });
+    // Serving when this returns; also, a stop before the loop runs would be lost.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!http.is_running() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!http.is_running()) {
+        qCWarning(lcServidor) << "the server loop did not start";
+        parar();
+        return false;
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/api/lectura_json.h"
+#include "docs_ondrel/api/lector_de_carpeta.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,8 +144,9 @@ QCoro::Task<QList<Lugar>> ClienteDocs::lugares()
 QCoro::Task<Contenido> ClienteDocs::carpeta(QString ruta)
 {
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
-    const auto cuerpo = co_await pedirJson(vivo(m_nas), "GET", u"/api/docs/carpeta"_s, consulta);
-    co_return Contenido::desde(objetoDe(cuerpo, "carpeta"_L1));
+    const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("GET", u"/api/docs/carpeta"_s, consulta);
+    revisarRespuesta(respuesta);
+    co_return LectorDeCarpeta::leer(respuesta.cuerpo);
 }
 
 QCoro::Task<QString> ClienteDocs::vista(QString ruta)

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 // One file or folder as the documents service lists it, identified everywhere by its `ruta`.
 class Entrada
@@ -24,11 +25,16 @@ class Entrada
 public:
     Entrada() = default;
     // `modificado` invalid means the server gave no date.
-    Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano = 0, QDateTime modificado = {},
+    Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano = 0, const QDateTime &modificado = {},
             QString tipo = {});
+    // The same with the date as milliseconds since the epoch (UTC), as the readers have it.
+    Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano, std::optional<qint64> modificadoMs,
+            QString tipo);
 
     // Reads the server's JSON object; a value of the wrong JSON type throws ErrorDeForma.
     static Entrada desde(const QJsonObject &json);
+    // An ISO 8601 date-time as milliseconds since the epoch; nothing when it is not one.
+    static std::optional<qint64> leerFecha(QStringView texto);
     // Writes "nombre", "ruta", "carpeta", "tamano", "modificado" (UTC ISO 8601 or null), "tipo".
     QJsonObject aJson() const;
 
@@ -37,7 +43,9 @@ public:
     bool carpeta() const { return m_carpeta; }
     qint64 tamano() const { return m_tamano; }
     // In local time; invalid when the server gave none.
-    const QDateTime &modificado() const { return m_modificado; }
+    QDateTime modificado() const;
+    // The same instant as milliseconds since the epoch, cheap to compare.
+    const std::optional<qint64> &modificadoMs() const { return m_modificadoMs; }
     const QString &tipo() const { return m_tipo; }
 
     // "" for folders and for names without a dot or whose only dot comes first (".profile").
@@ -54,7 +62,7 @@ private:
     QString m_ruta;
     bool m_carpeta = false;
     qint64 m_tamano = 0;
-    QDateTime m_modificado;
+    std::optional<qint64> m_modificadoMs;
     QString m_tipo;
 };
 

@@ -19,129 +19,137 @@ Item {
 
     signal volver()
 
-    implicitHeight: telefono ? barra.height + tituloGrande.height + 8 : 56
+    implicitHeight: columna.implicitHeight
 
-    Item {
-        id: barra
+    Column {
+        id: columna
         width: parent.width
-        height: cabecera.telefono ? 44 : 56
 
-        ToolButton {
-            id: atras
-            x: cabecera.telefono ? 4 : 8
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cabecera.puedeVolver
-            icon.name: "atras"
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back")
-            Accessible.name: qsTr("Back")
-            onClicked: cabecera.volver()
-        }
+        Item {
+            id: barra
+            width: parent.width
+            height: cabecera.telefono ? 44 : 56
 
-        Flickable {
-            id: miga
-            visible: !cabecera.telefono
-            x: atras.visible ? atras.x + atras.width + 8 : 16
-            width: filaAcciones.x - 8 - x
-            height: parent.height
-            contentWidth: pasosFila.width
-            contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-
-            function alFinal() {
-                contentX = Math.max(0, contentWidth - width);
+            ToolButton {
+                id: atras
+                x: cabecera.telefono ? 4 : 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: cabecera.puedeVolver
+                icon.name: "atras"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Back")
+                Accessible.name: qsTr("Back")
+                onClicked: cabecera.volver()
             }
-            onContentWidthChanged: alFinal()
-            onWidthChanged: alFinal()
 
-            Row {
-                id: pasosFila
+            Flickable {
+                id: miga
+                visible: !cabecera.telefono
+                x: atras.visible ? atras.x + atras.width + 8 : 16
+                width: filaAcciones.x - 8 - x
                 height: parent.height
+                contentWidth: pasosFila.width
+                contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
 
-                Repeater {
-                    model: cabecera.pasos
+                function alFinal() {
+                    contentX = Math.max(0, contentWidth - width);
+                }
+                onContentWidthChanged: alFinal()
+                onWidthChanged: alFinal()
 
-                    Row {
-                        id: paso
-                        required property var modelData
-                        required property int index
-                        readonly property bool ultimo: index === cabecera.pasos.length - 1
-                        readonly property bool tocable: typeof modelData.alTocar === "function"
-                        height: pasosFila.height
+                Row {
+                    id: pasosFila
+                    height: parent.height
 
-                        Icono {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: paso.index > 0
-                            nombre: "chevron"
-                            lado: 14
-                            color: Tema.grises.tintaSuave
-                        }
-                        Button {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: paso.tocable
-                            flat: true
-                            implicitHeight: 36
-                            leftPadding: 8
-                            rightPadding: 8
-                            contentItem: Text {
+                    Repeater {
+                        model: cabecera.pasos
+
+                        Row {
+                            id: paso
+                            required property var modelData
+                            required property int index
+                            readonly property bool ultimo: index === cabecera.pasos.length - 1
+                            readonly property bool tocable: typeof modelData.alTocar === "function"
+                            height: pasosFila.height
+
+                            Icono {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: paso.index > 0
+                                nombre: "chevron"
+                                lado: 14
+                                color: Tema.grises.tintaSuave
+                            }
+                            Button {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: paso.tocable
+                                flat: true
+                                implicitHeight: 36
+                                leftPadding: 8
+                                rightPadding: 8
+                                contentItem: Text {
+                                    text: paso.modelData.texto
+                                    color: paso.ultimo ? Tema.grises.tinta : Tema.grises.tintaMedia
+                                    font.pixelSize: 15
+                                    font.weight: paso.ultimo ? Font.DemiBold : Font.Normal
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                onClicked: paso.modelData.alTocar()
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: !paso.tocable
+                                leftPadding: 8
+                                rightPadding: 8
                                 text: paso.modelData.texto
                                 color: paso.ultimo ? Tema.grises.tinta : Tema.grises.tintaMedia
                                 font.pixelSize: 15
                                 font.weight: paso.ultimo ? Font.DemiBold : Font.Normal
-                                verticalAlignment: Text.AlignVCenter
                             }
-                            onClicked: paso.modelData.alTocar()
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: !paso.tocable
-                            leftPadding: 8
-                            rightPadding: 8
-                            text: paso.modelData.texto
-                            color: paso.ultimo ? Tema.grises.tinta : Tema.grises.tintaMedia
-                            font.pixelSize: 15
-                            font.weight: paso.ultimo ? Font.DemiBold : Font.Normal
                         }
                     }
                 }
             }
+
+            Row {
+                id: filaAcciones
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+            }
+
+            Rectangle {
+                visible: !cabecera.telefono
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Tema.grises.linea
+            }
         }
 
-        Row {
-            id: filaAcciones
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
+        Text {
+            id: tituloGrande
+            visible: cabecera.telefono
+            x: 16
+            width: cabecera.width - 32
+            text: cabecera.titulo
+            color: Tema.grises.tinta
+            font.pixelSize: 32
+            font.weight: Font.Bold
+            lineHeight: 40
+            lineHeightMode: Text.FixedHeight
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+            Accessible.role: Accessible.Heading
         }
-
-        Rectangle {
-            visible: !cabecera.telefono
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Tema.grises.linea
+        Item {
+            visible: cabecera.telefono
+            width: 1
+            height: 8
         }
-    }
-
-    Text {
-        id: tituloGrande
-        visible: cabecera.telefono
-        x: 16
-        y: barra.height
-        width: cabecera.width - 32
-        height: Math.min(2, lineCount) * 40
-        text: cabecera.titulo
-        color: Tema.grises.tinta
-        font.pixelSize: 32
-        font.weight: Font.Bold
-        lineHeight: 40
-        lineHeightMode: Text.FixedHeight
-        wrapMode: Text.Wrap
-        elide: Text.ElideRight
-        maximumLineCount: 2
-        Accessible.role: Accessible.Heading
     }
 }

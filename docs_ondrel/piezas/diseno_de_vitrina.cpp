@@ -26,7 +26,7 @@ QList<DisenoDeVitrina::Tarjeta> DisenoDeVitrina::tarjetas(qreal d)
     for (const Lugar &l : lugares) {
         const QString nombre = QString::fromLatin1(l.nombre);
         lista.append({l.x * (d / 2) * 0.92 + d / 2 - b / 2, l.y * (d / 2) * 0.82 + d / 2 - b / 2, b, l.giro,
-                      Entrada(nombre, u"/"_s + nombre, false, 0, {}, QString::fromLatin1(l.tipo))});
+                      Entrada(nombre, u"/"_s + nombre, false, 0, QDateTime(), QString::fromLatin1(l.tipo))});
     }
     return lista;
 }

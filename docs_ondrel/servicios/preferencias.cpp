@@ -6,7 +6,6 @@
 #include <QMetaEnum>
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/lectura_json.h"
@@ -191,6 +190,23 @@ void Preferencias::escribirRecientes(const QString &cuenta, const QList<Entrada>
     Q_EMIT cambiado();
 }
 
+namespace {
+
+// Code unit by code unit, as the sort rule asks; Qt's general comparison is slower here.
+int compararTextos(const QString &a, const QString &b)
+{
+    const auto *pa = reinterpret_cast<const char16_t *>(a.constData());
+    const auto *pb = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] != pb[i])
+            return pa[i] < pb[i] ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
 QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden orden, bool creciente)
 {
     // Keys are computed once per entry, not once per comparison.
@@ -199,6 +215,7 @@ QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden ord
         QString nombre;
         QString texto;
         qint64 numero = 0;
+        qsizetype indice = 0;
         bool carpeta = false;
     };
     // 1 January of year 0, before every dated entry.
@@ -210,12 +227,13 @@ QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden ord
         Clave &c = claves[i];
         c.nombre = e.nombre().toLower();
         c.carpeta = e.carpeta();
+        c.indice = i;
         switch (orden) {
         case tipo:
             c.texto = e.extension();
             break;
         case fecha:
-            c.numero = e.modificado().isValid() ? e.modificado().toMSecsSinceEpoch() : sinFecha;
+            c.numero = e.modificadoMs().value_or(sinFecha);
             break;
         case tamano:
             c.numero = e.tamano();
@@ -225,35 +243,31 @@ QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden ord
         }
     }
 
-    auto comparar = [&](const Clave &a, const Clave &b) -> int {
+    const int sentido = creciente ? 1 : -1;
+    auto antes = [&](const Clave &a, const Clave &b) {
         if (a.carpeta != b.carpeta)
-            return a.carpeta ? -1 : 1;
+            return a.carpeta;
         int r = 0;
         switch (orden) {
         case nombre:
-            r = a.nombre.compare(b.nombre);
-            break;
+            return sentido * compararTextos(a.nombre, b.nombre) < 0;
         case tipo:
-            r = a.texto.compare(b.texto);
+            r = compararTextos(a.texto, b.texto);
             break;
         case fecha:
         case tamano:
             r = a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0);
             break;
         }
-        if (r == 0)
-            return a.nombre.compare(b.nombre);
-        return creciente ? r : -r;
+        if (r != 0)
+            return sentido * r < 0;
+        return compararTextos(a.nombre, b.nombre) < 0;
     };
-
-    std::vector<qsizetype> indices(entradas.size());
-    std::iota(indices.begin(), indices.end(), 0);
-    std::sort(indices.begin(), indices.end(),
-              [&](qsizetype a, qsizetype b) { return comparar(claves[a], claves[b]) < 0; });
+    std::sort(claves.begin(), claves.end(), antes);
 
     QList<Entrada> resultado;
     resultado.reserve(entradas.size());
-    for (qsizetype i : indices)
-        resultado.append(entradas[i]);
+    for (const Clave &c : claves)
+        resultado.append(entradas[c.indice]);
     return resultado;
 }

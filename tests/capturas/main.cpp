@@ -9,6 +9,8 @@
 #include "tema/tema.h"
 
 #include <QCommandLineParser>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -52,8 +54,10 @@ int main(int argc, char *argv[])
     const QStringList elegidas = opciones.values(soloEscena);
     const QStringList lenguas = opciones.isSet(soloIdioma) ? opciones.values(soloIdioma) : idiomas::ofrecidos();
 
-    // Pictures show things at rest: no theme blend, sheets already where they go.
+    // Pictures show things at rest: no theme blend, sheets already where they go, and the pointer
+    // away from the windows, so nothing shows hovered.
     Movimiento::instancia()->setReducido(true);
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
 
     QQmlEngine motor;
     motor.addImportPath(u"qrc:/qt/qml"_s);

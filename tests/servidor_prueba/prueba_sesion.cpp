@@ -278,3 +278,20 @@ void PruebaSesion::arranqueQueNoPuede()
     QVERIFY(estado.open(QIODevice::ReadOnly));
     QCOMPARE(estado.readAll(), QByteArray("{ no es json"));
 }
+
+void PruebaSesion::conTls()
+{
+    const QString datos = QStringLiteral(DATA_DIR "/servidor/");
+    Banco banco(true, [&](OpcionesServidor &o) {
+        o.certificado = datos + QStringLiteral("certificado-localhost.pem");
+        o.clave = datos + QStringLiteral("clave-localhost.pem");
+    });
+    QCOMPARE(banco.servidor().direccion().scheme(), QStringLiteral("https"));
+    httplib::SSLClient cliente("127.0.0.1", banco.servidor().puerto());
+    cliente.set_ca_cert_path(qPrintable(datos + QStringLiteral("certificado-localhost.pem")));
+    cliente.enable_server_certificate_verification(true);
+    const auto r = cliente.Get("/api/salud");
+    QVERIFY(r);
+    QCOMPARE(r->status, 200);
+    QVERIFY(QByteArray::fromStdString(r->body).contains("\"nas\":\"nas-demo\""));
+}

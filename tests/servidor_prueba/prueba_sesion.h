@@ -22,4 +22,5 @@ private Q_SLOTS:
     void clavesGuardadasSinTexto();
     void reinicioConservaEstado();
     void arranqueQueNoPuede();
+    void conTls();
 };

@@ -88,7 +88,7 @@ QCoro::Task<> CuentasNas::cargar()
             if (renovacion) {
                 m_lista = {CuentaNas(CuentaNas::idPrincipal, *servidor, 0, {}, {}, {})};
                 m_idActiva = CuentaNas::idPrincipal;
-                co_await guardar();
+                co_await guardar(m_lista, m_idActiva);
                 if (!yo)
                     co_return;
             }
@@ -262,17 +262,25 @@ void CuentasNas::anotarCliente(const CuentaNas &cuenta, std::shared_ptr<ClienteN
         m_direcciones[cuenta.id()] = std::move(direcciones);
 }
 
+// The operations that change the list write it first and change what is in memory only once the
+// storage took it: a refused write leaves the store exactly as it was.
+
 QCoro::Task<> CuentasNas::activar(CuentaNas cuenta, PersonaNas persona)
 {
     QPointer<CuentasNas> yo(this);
-    m_idActiva = cuenta.id();
     const std::shared_ptr<ClienteNas> cliente = clienteAbierto(cuenta);
     const std::optional<QString> nas = cliente ? cliente->nasDelServidor() : std::nullopt;
-    if (const auto actual = porId(cuenta.id()))
-        reemplazar(actual->copiar(nas, std::nullopt, persona));
-    co_await guardar();
-    if (yo)
-        Q_EMIT cambio();
+    QList<CuentaNas> lista = m_lista;
+    for (CuentaNas &guardada : lista) {
+        if (guardada.id() == cuenta.id())
+            guardada = guardada.copiar(nas, std::nullopt, persona);
+    }
+    co_await guardar(lista, cuenta.id());
+    if (!yo)
+        co_return;
+    m_lista = lista;
+    m_idActiva = cuenta.id();
+    Q_EMIT cambio();
 }
 
 QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, PersonaNas persona)
@@ -282,10 +290,12 @@ QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, 
     const QUrl direccion = cliente->base();
     const std::optional<QString> identidad = cliente->nasDelServidor();
 
+    QList<CuentaNas> lista = m_lista;
     std::optional<CuentaNas> cuenta;
-    for (const CuentaNas &guardada : std::as_const(m_lista)) {
+    for (CuentaNas &guardada : lista) {
         if (guardada.esLaMisma(direccion, persona, identidad)) {
-            cuenta = guardada.copiar(identidad, textoDeDireccion(direccion), persona);
+            guardada = guardada.copiar(identidad, textoDeDireccion(direccion), persona);
+            cuenta = guardada;
             break;
         }
     }
@@ -296,7 +306,7 @@ QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, 
     if (!cuenta) {
         const std::optional<QString> textoAnterior = co_await almacen->leer(claves::cuentaAnterior);
         if (!yo)
-            co_return CuentaNas();
+            throw ErrorNas::sinConexion();
         const auto anterior = textoAnterior
             ? CuentaNas::desdeJson(QJsonDocument::fromJson(textoAnterior->toUtf8()).object())
             : std::nullopt;
@@ -307,36 +317,31 @@ QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, 
         cuenta = CuentaNas(misma ? anterior->id() : idNuevo(), textoDeDireccion(direccion), persona.id,
                            persona.nombre, persona.usuario, persona.rol, misma ? anterior->nombreNas() : std::nullopt,
                            identidad);
-        m_lista.append(*cuenta);
-    } else {
-        reemplazar(*cuenta);
+        lista.append(*cuenta);
     }
 
-    if (m_clientes.contains(cuenta->id()) && m_clientes[cuenta->id()] != cliente)
-        soltarDirecciones(cuenta->id());
-    m_clientes[cuenta->id()] = cliente;
-
-    if (const auto &fichas = cliente->fichas()) {
-        m_idsConSesion.insert(cuenta->id());
+    const std::optional<Fichas> fichas = cliente->fichas();
+    if (fichas)
         co_await almacen->escribir(claveRenovacion(*cuenta), fichas->renovacion);
-        if (!yo)
-            co_return *cuenta;
-    }
-    m_idActiva = cuenta->id();
-    co_await guardar();
-    if (!yo)
-        co_return *cuenta;
-
-    // Only once the new list is stored does the remembered account go.
+    co_await guardar(lista, cuenta->id());
     if (habiaAnterior) {
         co_await almacen->borrar(claves::cuentaAnterior);
         if (anteriorAjena) {
             co_await almacen->borrar(claveRenovacion(*anteriorAjena));
             co_await almacen->borrar(claveDirecciones(*anteriorAjena));
         }
-        if (!yo)
-            co_return *cuenta;
     }
+    if (!yo)
+        throw ErrorNas::sinConexion();
+
+    m_lista = lista;
+    const auto anterior = m_clientes.find(cuenta->id());
+    if (anterior != m_clientes.end() && anterior->second != cliente)
+        soltarDirecciones(cuenta->id());
+    m_clientes[cuenta->id()] = cliente;
+    if (fichas)
+        m_idsConSesion.insert(cuenta->id());
+    m_idActiva = cuenta->id();
     Q_EMIT cambio();
     co_return *cuenta;
 }
@@ -345,6 +350,28 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
 {
     QPointer<CuentasNas> yo(this);
     const auto almacen = m_almacen;
+    QList<CuentaNas> lista = m_lista;
+    lista.removeIf([&cuenta](const CuentaNas &c) { return c.id() == cuenta.id(); });
+    const std::optional<QString> idActiva = m_idActiva == cuenta.id() ? std::nullopt : m_idActiva;
+
+    co_await almacen->borrar(claveRenovacion(cuenta));
+    if (!yo)
+        co_return std::shared_ptr<ClienteNas>();
+    // The session is gone from storage, whatever happens next.
+    m_idsConSesion.remove(cuenta.id());
+    if (unica)
+        co_await almacen->escribir(claves::cuentaAnterior, QString::fromUtf8(cuenta.aJson()));
+    else
+        co_await almacen->borrar(claveDirecciones(cuenta));
+    if (!lista.isEmpty()) {
+        co_await guardar(lista, idActiva);
+    } else {
+        co_await almacen->escribir(claves::servidor, cuenta.servidor());
+        co_await almacen->borrar(claves::cuentas);
+    }
+    if (!yo)
+        co_return std::shared_ptr<ClienteNas>();
+
     std::shared_ptr<ClienteNas> quitado;
     if (const auto it = m_clientes.find(cuenta.id()); it != m_clientes.end()) {
         quitado = it->second;
@@ -352,27 +379,10 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
     }
     m_armando.erase(cuenta.id());
     soltarDirecciones(cuenta.id());
-    m_idsConSesion.remove(cuenta.id());
     m_lista.removeIf([&cuenta](const CuentaNas &c) { return c.id() == cuenta.id(); });
     if (m_idActiva == cuenta.id())
         m_idActiva.reset();
-
-    co_await almacen->borrar(claveRenovacion(cuenta));
-    if (unica)
-        co_await almacen->escribir(claves::cuentaAnterior, QString::fromUtf8(cuenta.aJson()));
-    else
-        co_await almacen->borrar(claveDirecciones(cuenta));
-    if (!yo)
-        co_return quitado;
-
-    if (!m_lista.isEmpty()) {
-        co_await guardar();
-    } else {
-        co_await almacen->escribir(claves::servidor, cuenta.servidor());
-        co_await almacen->borrar(claves::cuentas);
-    }
-    if (yo)
-        Q_EMIT cambio();
+    Q_EMIT cambio();
     co_return quitado;
 }
 
@@ -381,17 +391,19 @@ void CuentasNas::ponerAlPerderSesion(std::function<void(const CuentaNas &)> alPe
     m_alPerderSesion = std::move(alPerderSesion);
 }
 
-QCoro::Task<> CuentasNas::guardar()
+QCoro::Task<> CuentasNas::guardar(QList<CuentaNas> lista, std::optional<QString> idActiva)
 {
-    QPointer<CuentasNas> yo(this);
     const auto almacen = m_almacen;
-    QList<QByteArray> lista;
-    for (const CuentaNas &cuenta : std::as_const(m_lista))
-        lista.append(cuenta.aJson());
+    QList<QByteArray> cuentas;
+    std::optional<CuentaNas> principal;
+    for (const CuentaNas &cuenta : std::as_const(lista)) {
+        cuentas.append(cuenta.aJson());
+        if (cuenta.id() == CuentaNas::idPrincipal && !principal)
+            principal = cuenta;
+    }
     JsonEnOrden json;
-    json.con(QStringLiteral("activa"), m_idActiva ? QJsonValue(*m_idActiva) : QJsonValue(QJsonValue::Null))
-        .conTexto(QStringLiteral("lista"), JsonEnOrden::lista(lista));
-    const auto principal = porId(CuentaNas::idPrincipal);
+    json.con(QStringLiteral("activa"), idActiva ? QJsonValue(*idActiva) : QJsonValue(QJsonValue::Null))
+        .conTexto(QStringLiteral("lista"), JsonEnOrden::lista(cuentas));
 
     co_await almacen->escribir(claves::cuentas, QString::fromUtf8(json.texto()));
     if (principal)
@@ -401,7 +413,7 @@ QCoro::Task<> CuentasNas::guardar()
 QCoro::Task<> CuentasNas::guardarSinEsperar()
 {
     try {
-        co_await guardar();
+        co_await guardar(m_lista, m_idActiva);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
     }

@@ -89,7 +89,7 @@ private:
         int numero = 0;
     };
 
-    QCoro::Task<> guardar();
+    QCoro::Task<> guardar(QList<CuentaNas> lista, std::optional<QString> idActiva);
     QCoro::Task<> guardarSinEsperar();
     QCoro::Task<> armarEn(std::shared_ptr<QPromise<std::shared_ptr<ClienteNas>>> promesa, CuentaNas cuenta, int numero);
     QCoro::Task<std::shared_ptr<ClienteNas>> armar(CuentaNas cuenta);

@@ -51,8 +51,9 @@ QCoro::Task<DireccionesGuardadas> DireccionSola::leerGuardadas(std::shared_ptr<A
 
 QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_ptr<ClienteNas> cliente,
                                                                     std::shared_ptr<AlmacenNas> almacen, QString clave,
-                                                                    QPointer<EventosDePlataforma> eventos)
+                                                                    EventosDePlataforma *eventos)
 {
+    const QPointer<EventosDePlataforma> oyente(eventos);
     const DireccionesGuardadas guardadas = co_await leerGuardadas(almacen, clave);
     const QUrl base = cliente->base();
     const bool propias = guardadas.incluye(base);
@@ -80,7 +81,7 @@ QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_
         co_await primera;
 
     co_return std::unique_ptr<DireccionSola>(
-        new DireccionSola(std::move(cliente), std::move(almacen), std::move(clave), eleccion, std::move(eventos)));
+        new DireccionSola(std::move(cliente), std::move(almacen), std::move(clave), eleccion, oyente));
 }
 
 void DireccionSola::escuchar()

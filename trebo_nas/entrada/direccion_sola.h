@@ -30,7 +30,7 @@ public:
     // for it only when it starts on the home address.
     static QCoro::Task<std::unique_ptr<DireccionSola>> preparar(std::shared_ptr<ClienteNas> cliente,
                                                                 std::shared_ptr<AlmacenNas> almacen, QString clave,
-                                                                QPointer<EventosDePlataforma> eventos);
+                                                                EventosDePlataforma *eventos);
 
     // First call: stores the set, listens to the election and to the platform, and fetches the
     // advertised addresses. Later calls fetch them again until one fetch has succeeded.

@@ -162,7 +162,6 @@ QCoro::Task<> SesionNas::arrancar()
 
 QCoro::Task<> SesionNas::entrar(QUrl direccion, QString usuario, QString clave)
 {
-    // Named, not a temporary inside the co_await: GCC 12 destroys such temporaries twice.
     FormaDeEntrar forma = [usuario, clave](std::shared_ptr<ClienteNas> cliente) {
         return cliente->entrar(usuario, clave);
     };
@@ -177,7 +176,15 @@ QCoro::Task<> SesionNas::crearPrimera(QUrl direccion, QString nombre, QString us
     co_await abrir(std::move(direccion), std::move(forma));
 }
 
+// Not a coroutine itself: GCC 12 destroys a temporary argument of a coroutine twice when the
+// caller converts it (a lambda becoming FormaDeEntrar) inside a co_await. Here it is a plain
+// parameter, handed on by move.
 QCoro::Task<> SesionNas::abrir(QUrl direccion, FormaDeEntrar forma)
+{
+    return abrirCon(std::move(direccion), std::move(forma));
+}
+
+QCoro::Task<> SesionNas::abrirCon(QUrl direccion, FormaDeEntrar forma)
 {
     QPointer<SesionNas> yo(this);
     const auto cuentas = m_cuentas;
@@ -189,12 +196,14 @@ QCoro::Task<> SesionNas::abrir(QUrl direccion, FormaDeEntrar forma)
     if (!yo)
         co_return;
 
-    dejarLaActiva();
-    m_persona = persona;
-    m_servidor = textoDeDireccion(direccion);
+    // Filed first: when storing fails, the session that was alive behind the sign-in screen
+    // stays as it was.
     const CuentaNas cuenta = co_await cuentas->adoptar(cliente, persona);
     if (!yo)
         co_return;
+    dejarLaActiva();
+    m_persona = persona;
+    m_servidor = textoDeDireccion(direccion);
     std::unique_ptr<DireccionSola> direcciones =
         co_await DireccionSola::preparar(cliente, m_almacen, CuentasNas::claveDirecciones(cuenta), m_eventos);
     if (!yo)
@@ -385,6 +394,8 @@ QCoro::Task<std::optional<CuentaNas>> SesionNas::cerrarCuenta(CuentaNas cuenta)
         }
     }
 
+    const Estado estadoAntes = m_estado;
+    const std::optional<PersonaNas> personaAntes = m_persona;
     if (esActiva) {
         if (!unica)
             m_cambiandoA = siguiente;
@@ -392,7 +403,6 @@ QCoro::Task<std::optional<CuentaNas>> SesionNas::cerrarCuenta(CuentaNas cuenta)
         avisar();
     }
 
-    // A storage failure while removing does not stop the sign-out; it is reported at the end.
     std::exception_ptr falla;
     try {
         co_await cuentas->quitar(cuenta, unica);
@@ -401,6 +411,17 @@ QCoro::Task<std::optional<CuentaNas>> SesionNas::cerrarCuenta(CuentaNas cuenta)
     }
     if (!yo)
         co_return std::nullopt;
+    if (falla) {
+        // Nothing was removed: the account is shown again as it was.
+        m_cambiandoA.reset();
+        if (esActiva && cliente && estadoAntes == Estado::adentro) {
+            m_persona = personaAntes;
+            ponerAdentro(cliente);
+        } else {
+            avisar();
+        }
+        std::rethrow_exception(falla);
+    }
     if (cliente)
         salirSinEsperar(cliente);
 
@@ -430,8 +451,6 @@ QCoro::Task<std::optional<CuentaNas>> SesionNas::cerrarCuenta(CuentaNas cuenta)
         m_cambiandoA.reset();
         afuera();
     }
-    if (falla)
-        std::rethrow_exception(falla);
     co_return resultado;
 }
 

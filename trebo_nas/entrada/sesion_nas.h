@@ -107,6 +107,7 @@ Q_SIGNALS:
     void cambio();
 
 private:
+    QCoro::Task<> abrirCon(QUrl direccion, FormaDeEntrar forma);
     QCoro::Task<> conocerEste();
     std::shared_ptr<ClienteNas> clienteSuelto(const QUrl &direccion) const;
     void alPerderSesion(const CuentaNas &cuenta);

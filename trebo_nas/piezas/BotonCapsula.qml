@@ -25,8 +25,10 @@ Apretable {
     T.AbstractButton {
         id: boton
 
-        implicitWidth: contenido.implicitWidth + 48
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
         implicitHeight: 48
+        leftPadding: 24
+        rightPadding: 24
         focusPolicy: Qt.StrongFocus
         text: capsula.texto
         Accessible.name: capsula.texto
@@ -49,13 +51,11 @@ Apretable {
         }
 
         contentItem: Item {
-            implicitWidth: contenido.implicitWidth
-            implicitHeight: contenido.implicitHeight
+            implicitWidth: (icono.visible ? icono.width + 9 : 0) + etiqueta.implicitWidth
+            implicitHeight: 48
 
             Row {
-                id: contenido
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width)
                 spacing: 9
                 visible: capsula.reemplazo === null
 
@@ -68,8 +68,9 @@ Apretable {
                     color: capsula.tinta
                 }
                 Text {
+                    id: etiqueta
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, contenido.width - (icono.visible ? icono.width + contenido.spacing : 0))
+                    width: Math.min(implicitWidth, boton.availableWidth - (icono.visible ? icono.width + 9 : 0))
                     text: capsula.texto
                     color: capsula.tinta
                     font.pixelSize: 16

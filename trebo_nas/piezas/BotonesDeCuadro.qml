@@ -43,8 +43,8 @@ Item {
                 leftPadding: 18
                 rightPadding: 18
                 // While it works the button keeps the accent colour, so the spinner shows.
-                palette.disabled.highlight: Qt.rgba(Tema.grises.acento.r, Tema.grises.acento.g,
-                                                    Tema.grises.acento.b, 0.7)
+                Estilo.fondoApagado: Qt.rgba(Tema.grises.acento.r, Tema.grises.acento.g,
+                                             Tema.grises.acento.b, 0.7)
                 Accessible.name: botones.texto
                 onClicked: botones.principal()
 

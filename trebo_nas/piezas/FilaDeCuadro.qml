@@ -59,7 +59,7 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 active: fila.delante !== null || fila.icono !== ""
                 visible: active
-                sourceComponent: fila.delante ?? iconoDeFila
+                sourceComponent: fila.delante !== null ? fila.delante : iconoDeFila
             }
             Item {
                 width: cabeza.visible ? 12 : 0

@@ -47,6 +47,9 @@ Tema *Tema::instancia()
 Tema *Tema::create(QQmlEngine *, QJSEngine *)
 {
     Tema *t = instancia();
+    // Controls that the app's style leaves to the Basic style read the application palette, which
+    // they take only from the first change after the controls module starts: give it again.
+    QGuiApplication::setPalette(paletaDe(t->m_app));
     QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
     return t;
 }

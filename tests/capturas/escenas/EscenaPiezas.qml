@@ -77,6 +77,12 @@ Rectangle {
                     RadioButton { checked: true }
                 }
                 ProgressBar { width: parent.width; value: 0.4 }
+                Slider { width: parent.width; value: 0.3 }
+                Row {
+                    spacing: 12
+                    ComboBox { model: ["Administrador", "Usuario", "Invitado"] }
+                    SpinBox { value: 3 }
+                }
                 BusyIndicator {}
             }
 

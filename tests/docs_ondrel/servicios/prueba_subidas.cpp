@@ -173,12 +173,10 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     const QString id = subidas.todas().first().id();
 
     QVERIFY(m_entorno.reiniciar());
-    {
-        for (QNetworkAccessManager *r : {static_cast<QNetworkAccessManager *>(&m_entorno.red), new QNetworkAccessManager}) {
-            QNetworkReply *rep = r->get(QNetworkRequest(QUrl(m_entorno.servidor->direccion().toString() + "/api/salud"_L1)));
-            QEventLoop v; connect(rep, &QNetworkReply::finished, &v, &QEventLoop::quit); v.exec();
-            qWarning() << "DEPURA" << rep->error() << rep->errorString() << rep->readAll();
-        }
+    for (int i = 0; i < 8; ++i) {
+        QNetworkReply *rep = m_entorno.red.get(QNetworkRequest(QUrl(m_entorno.servidor->direccion().toString() + "/api/salud"_L1)));
+        QEventLoop v; connect(rep, &QNetworkReply::finished, &v, &QEventLoop::quit); v.exec();
+        qWarning() << "DEPURA" << rep->error() << rep->attribute(QNetworkRequest::HttpStatusCodeAttribute) << rep->readAll().size();
     }
     m_entorno.red.olvidar();
     subidas.reintentar();

@@ -13,7 +13,6 @@
 #include "servidor_prueba/servidor.h"
 
 #include <QTemporaryDir>
-#include <QNetworkAccessManager>
 #include <QTest>
 
 namespace {
@@ -44,13 +43,12 @@ struct Casa {
     ~Casa()
     {
         QPointer<ClienteNas> c(sesion->cliente().get());
-        QPointer<QNetworkAccessManager> r(sesion->cliente() ? sesion->cliente()->red() : nullptr);
+        std::weak_ptr<ClienteNas> d = sesion->cliente();
         sesion.reset();
-        QTest::qWait(20);
-        qInfo() << "cliente vivo" << !c.isNull() << "red viva" << !r.isNull();
-        qInfo("parando");
-        servidor.reset();
-        qInfo("parado");
+        for (int i = 0; i < 5; ++i) {
+            QTest::qWait(20);
+            qInfo() << "usos" << d.use_count() << "vivo" << !c.isNull();
+        }
     }
 
     SesionNas &nueva()
@@ -99,6 +97,8 @@ void PruebaConServidor::restauraAlArrancar()
     QCOMPARE(cuenta.nas(), std::optional(texto("nas-demo")));
     auto *almacen = static_cast<AlmacenEnMemoria *>(casa.almacen.get());
     QTRY_VERIFY(almacen->valor(CuentasNas::claveDirecciones(cuenta)));
+    const DireccionesGuardadas guardadas = DireccionesGuardadas::desdeTexto(almacen->valor(CuentasNas::claveDirecciones(cuenta)));
+    QVERIFY(guardadas.ultima && mismaDireccion(*guardadas.ultima, casa.servidor->direccion()));
 
     // The program ends and starts again.
     SesionNas &sesion = casa.nueva();

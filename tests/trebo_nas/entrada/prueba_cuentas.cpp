@@ -442,9 +442,17 @@ void PruebaCuentas::escrituraNegadaNoPierdeCuentas()
     entrarEn(banco, *almacen, Banco::uno(), ana);
     const auto guardadas = banco.almacen->valor(claves::cuentas);
     banco.almacen->negarEscritura(true);
+    const QList<CuentaNas> antes = almacen->lista();
+    const auto activa = almacen->activa();
     QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, entrarEn(banco, *almacen, Banco::uno(), beto));
-    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(almacen->quitar(*almacen->activa(), true)));
+    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(almacen->quitar(*activa, true)));
+    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(almacen->activar(*activa, persona(9, QStringLiteral("x@y")))));
+    // Neither the storage nor the store changed.
     QCOMPARE(banco.almacen->valor(claves::cuentas), guardadas);
+    QCOMPARE(almacen->lista(), antes);
+    QCOMPARE(almacen->activa(), activa);
+    QVERIFY(almacen->tieneSesion(*activa));
+    QVERIFY(almacen->clienteAbierto(*activa));
     banco.almacen->negarEscritura(false);
     const auto otro = almacenCargado(banco);
     QCOMPARE(otro->lista().size(), 1);

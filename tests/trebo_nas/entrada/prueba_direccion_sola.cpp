@@ -4,9 +4,12 @@
 
 #include "banco.h"
 #include "entrada/direccion_sola.h"
+#include "entrada/eventos_del_sistema.h"
 #include "red/eleccion_de_direccion.h"
 #include "red/plazos.h"
 
+#include <QGuiApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -206,4 +209,18 @@ void PruebaDireccionSola::eventosEligenDeNuevo()
     banco.eventos.avisarCambioDeRed();
     QTest::qWait(10);
     QCOMPARE(eleccion->vueltaDeRed(), vuelta + 2);
+}
+
+void PruebaDireccionSola::eventosDelSistema()
+{
+    EventosDelSistema eventos;
+    QSignalSpy vueltas(&eventos, &EventosDePlataforma::alVolverAlFrente);
+    QCOMPARE(eventos.alFrente(), QGuiApplication::applicationState() == Qt::ApplicationActive);
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(!eventos.alFrente());
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(eventos.alFrente());
+    // Active again while already active is not a return.
+    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(vueltas.count(), 1);
 }

@@ -16,4 +16,5 @@ private Q_SLOTS:
     void preferenciaAfueraSinMedir();
     void anunciadasHastaLograrlo();
     void eventosEligenDeNuevo();
+    void eventosDelSistema();
 };

@@ -4,6 +4,7 @@
 #include "banco.h"
 #include "entrada/claves.h"
 #include "entrada/direccion_sola.h"
+#include "entrada/error_almacen.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -416,6 +417,43 @@ void PruebaSesion::fallaDelInicioNoCambiaNada()
     QVERIFY(sesion.agregando());
     QCOMPARE(sesion.cliente(), cliente);
     QCOMPARE(sesion.cuentas()->lista().size(), 1);
+}
+
+void PruebaSesion::almacenQueNoEscribeAlEntrar()
+{
+    Banco banco;
+    banco.entrar(Banco::uno(), ana);
+    SesionNas &sesion = *banco.sesion;
+    const auto cliente = sesion.cliente();
+    const auto guardadas = banco.almacen->valor(claves::cuentas);
+    sesion.agregarCuenta();
+    banco.almacen->negarEscritura(true);
+    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, banco.entrar(Banco::dos(), dani));
+    QCOMPARE(sesion.estado(), Estado::afuera);
+    QCOMPARE(sesion.cliente(), cliente);
+    QCOMPARE(sesion.persona()->usuario, ana);
+    QCOMPARE(banco.almacen->valor(claves::cuentas), guardadas);
+    banco.almacen->negarEscritura(false);
+    esperarTarea(sesion.volver());
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.cliente(), cliente);
+}
+
+void PruebaSesion::almacenQueNoEscribeAlSalir()
+{
+    Banco banco;
+    banco.entrar(Banco::uno(), ana);
+    banco.entrar(Banco::dos(), dani);
+    SesionNas &sesion = *banco.sesion;
+    const auto cliente = sesion.cliente();
+    banco.almacen->negarEscritura(true);
+    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(sesion.salir()));
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.cliente(), cliente);
+    QCOMPARE(sesion.persona()->usuario, dani);
+    QVERIFY(!sesion.cambiandoA());
+    QCOMPARE(sesion.cuentas()->lista().size(), 2);
+    QCOMPARE(banco.nases.pedidosA(QStringLiteral("/api/sesion/salir")), 0);
 }
 
 void PruebaSesion::dispositivoEnLosEncabezados()

@@ -21,5 +21,7 @@ private Q_SLOTS:
     void direccionesGuardadasSegunQuien();
     void bienvenidaPorClienteSuelto();
     void fallaDelInicioNoCambiaNada();
+    void almacenQueNoEscribeAlEntrar();
+    void almacenQueNoEscribeAlSalir();
     void dispositivoEnLosEncabezados();
 };

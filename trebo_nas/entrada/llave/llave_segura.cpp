@@ -43,8 +43,3 @@ LlaveSegura::Cuadro LlaveSegura::explicarDireccionSegura(const std::optional<QSt
     }
     return cuadro;
 }
-
-QString LlaveSegura::textoCopiar()
-{
-    return tr("Copy");
-}

@@ -30,7 +30,4 @@ public:
     // The dialog for the advertised secure address, read leniently: no text, or one that is not
     // an http or https address with a host, means no address.
     static Cuadro explicarDireccionSegura(const std::optional<QString> &anunciada);
-
-    // The tooltip of the dialog's copy button.
-    static QString textoCopiar();
 };

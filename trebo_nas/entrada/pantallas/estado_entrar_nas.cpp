@@ -3,6 +3,7 @@
 #include "entrada/direcciones_de_entrada.h"
 #include "entrada/llave/llave_segura.h"
 #include "entrada/llave/ventana_web_engine.h"
+#include "entrada/pantallas/estado_fila_del_nas.h"
 #include "entrada/pantallas/registro_pantallas.h"
 #include "entrada/pantallas/textos_de_entrar.h"
 #include "entrada/sesion_nas.h"
@@ -41,6 +42,7 @@ constexpr qsizetype largoMinimoDeClave = 8;
 
 EstadoEntrarNas::EstadoEntrarNas(QObject *parent)
     : QObject(parent)
+    , m_fila(new EstadoFilaDelNas(this))
     , m_llave(std::make_shared<VentanaWebEngine>())
 {
 }
@@ -62,6 +64,7 @@ void EstadoEntrarNas::ponerSesion(SesionNas *sesion)
     if (m_sesion)
         disconnect(m_sesion, nullptr, this, nullptr);
     if (m_direcciones) {
+        m_fila->ponerDirecciones(nullptr);
         m_direcciones->cerrar();
         m_direcciones.reset();
     }
@@ -69,6 +72,7 @@ void EstadoEntrarNas::ponerSesion(SesionNas *sesion)
     if (m_sesion) {
         connect(m_sesion, &SesionNas::cambio, this, &EstadoEntrarNas::cambio);
         m_direcciones = std::make_unique<DireccionesDeEntrada>(m_sesion);
+        m_fila->ponerDirecciones(m_direcciones.get());
         connect(m_direcciones.get(), &DireccionesDeEntrada::cambio, this, &EstadoEntrarNas::alCambiarDireccion);
     }
     Q_EMIT sesionChanged();
@@ -155,7 +159,7 @@ bool EstadoEntrarNas::conFilaDelNas() const
 
 bool EstadoEntrarNas::puedeVolver() const
 {
-    return m_sesion && m_sesion->puedeVolver() && !m_entrando;
+    return m_sesion && m_sesion->puedeVolver();
 }
 
 void EstadoEntrarNas::arrancar()
@@ -187,7 +191,7 @@ void EstadoEntrarNas::olvideLaClave()
 
 void EstadoEntrarNas::volver()
 {
-    if (puedeVolver())
+    if (puedeVolver() && !m_entrando)
         sinFallar(m_sesion->volver());
 }
 

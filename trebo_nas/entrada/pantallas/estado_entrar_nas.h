@@ -15,10 +15,12 @@
 #include <optional>
 
 class DireccionesDeEntrada;
+class EstadoFilaDelNas;
 class SesionNas;
 
 Q_MOC_INCLUDE("entrada/sesion_nas.h")
 Q_MOC_INCLUDE("entrada/direcciones_de_entrada.h")
+Q_MOC_INCLUDE("entrada/pantallas/estado_fila_del_nas.h")
 
 // What the sign-in screen knows and decides: its fields and their validation, the four situations
 // and their titles, the address to sign in to, password, first-administrator and passkey sign-in,
@@ -31,6 +33,7 @@ class EstadoEntrarNas : public QObject
     Q_PROPERTY(SesionNas *sesion READ sesion WRITE ponerSesion NOTIFY sesionChanged)
     Q_PROPERTY(QString subtituloDeLaPortada READ subtituloDeLaPortada WRITE ponerSubtituloDeLaPortada NOTIFY cambio)
     Q_PROPERTY(DireccionesDeEntrada *direcciones READ direcciones NOTIFY sesionChanged)
+    Q_PROPERTY(EstadoFilaDelNas *fila READ fila CONSTANT)
     Q_PROPERTY(QString direccion READ direccion WRITE ponerDireccion NOTIFY cambio)
     Q_PROPERTY(QString nombre READ nombre WRITE ponerNombre NOTIFY cambio)
     Q_PROPERTY(QString correo READ correo WRITE ponerCorreo NOTIFY cambio)
@@ -55,6 +58,8 @@ public:
     SesionNas *sesion() const { return m_sesion; }
     void ponerSesion(SesionNas *sesion);
     DireccionesDeEntrada *direcciones() const { return m_direcciones.get(); }
+    // What the found-NAS row shows of the discovery.
+    EstadoFilaDelNas *fila() const { return m_fila; }
     // Passkeys go through this device's web sign-in window; tests give their own.
     void ponerLlave(LlaveDelAparato llave) { m_llave = std::move(llave); }
 
@@ -82,7 +87,7 @@ public:
     QString subtitulo() const;
     // The found-NAS row instead of the address field: while searching or once an address is chosen.
     bool conFilaDelNas() const;
-    // The way back to a live account, while no sign-in runs.
+    // There is a live account to go back to (the screen offers it while no sign-in runs).
     bool puedeVolver() const;
 
     // When the screen first shows: the user of the expired account, and the address discovery.
@@ -126,6 +131,7 @@ private:
 
     QPointer<SesionNas> m_sesion;
     std::unique_ptr<DireccionesDeEntrada> m_direcciones;
+    EstadoFilaDelNas *m_fila;
     LlaveDelAparato m_llave;
     QString m_subtituloDeLaPortada;
     QString m_direccion;

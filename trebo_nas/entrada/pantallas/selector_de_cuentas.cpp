@@ -77,3 +77,14 @@ QString SelectorDeCuentas::textoCambiando(const QVariant &cambiandoA)
     //: %1 is the NAS's name.
     return tr("Switching to %1…").arg(cambiandoA.value<CuentaNas>().nombreDelNas());
 }
+
+QString SelectorDeCuentas::claveDeAdentro(SesionNas *sesion)
+{
+    if (!sesion)
+        return {};
+    if (const std::optional<CuentaNas> activa = sesion->cuentas()->activa())
+        return activa->id();
+    if (const std::optional<PersonaNas> &persona = sesion->persona())
+        return QString::number(persona->id);
+    return {};
+}

@@ -15,6 +15,8 @@ class QJSEngine;
 class QQmlEngine;
 class SesionNas;
 
+Q_MOC_INCLUDE("entrada/sesion_nas.h")
+
 // The account switcher's words and its one operation: how an account is named, its initial, the
 // switch itself with its failure turned into one message, and the line of the switching overlay.
 class SelectorDeCuentas : public QObject
@@ -38,6 +40,8 @@ public:
 
     // "Switching to {NAS}…" for the account being switched to; empty when there is none.
     Q_INVOKABLE static QString textoCambiando(const QVariant &cambiandoA);
+    // What the signed-in app is made anew for: the active account's id, else the person's id.
+    Q_INVOKABLE static QString claveDeAdentro(SesionNas *sesion);
 
 private:
     SelectorDeCuentas() = default;

@@ -3,15 +3,17 @@ import QtQuick.Templates as T
 import TreboNas.Tema
 
 // Three buttons of the app theme: filled (`highlighted`), text (`flat`) and outlined (neither).
-// A filled button takes its colours from the palette's highlight roles, so a screen can give it
-// another background with `palette.highlight`. `icon.name` names an icon of the icon font.
+// A screen gives a filled button another background with `Estilo.fondo` (and `Estilo.fondoApagado`
+// while disabled). `icon.name` names an icon of the icon font.
 T.Button {
     id: control
 
     readonly property bool lleno: highlighted
     readonly property bool plano: flat && !highlighted
-    readonly property color tinta: !enabled ? (lleno ? palette.disabled.highlightedText : Tema.grises.tintaSuave)
-                                   : lleno ? palette.highlightedText
+    readonly property color tinta: !enabled ? (lleno && !control.Estilo.conFondoApagado
+                                               ? Qt.rgba(Tema.grises.tinta.r, Tema.grises.tinta.g, Tema.grises.tinta.b, 0.38)
+                                               : lleno ? Tema.app.sobrePrimario : Tema.grises.tintaSuave)
+                                   : lleno ? Tema.app.sobrePrimario
                                    : plano ? Tema.grises.acento : Tema.grises.tinta
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -29,25 +31,34 @@ T.Button {
     font.pixelSize: 14
     font.weight: Font.DemiBold
 
-    contentItem: Row {
-        spacing: control.spacing
+    contentItem: Item {
+        implicitWidth: (icono.visible ? icono.implicitWidth + control.spacing : 0)
+                       + (etiqueta.visible ? etiqueta.implicitWidth : 0)
+        implicitHeight: Math.max(icono.implicitHeight, etiqueta.implicitHeight)
 
-        Icono {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.icon.name !== ""
-            nombre: control.icon.name
-            lado: control.icon.width
-            color: control.tinta
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.text !== ""
-            text: control.text
-            font: control.font
-            color: control.tinta
-            elide: Text.ElideRight
-            width: Math.min(implicitWidth, control.availableWidth
-                            - (control.icon.name !== "" ? control.icon.width + control.spacing : 0))
+        Row {
+            anchors.centerIn: parent
+            spacing: control.spacing
+
+            Icono {
+                id: icono
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.icon.name !== ""
+                nombre: control.icon.name
+                lado: control.icon.width
+                color: control.tinta
+            }
+            Text {
+                id: etiqueta
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.text !== ""
+                width: Math.min(implicitWidth, control.availableWidth
+                                - (icono.visible ? icono.width + control.spacing : 0))
+                text: control.text
+                font: control.font
+                color: control.tinta
+                elide: Text.ElideRight
+            }
         }
     }
 
@@ -55,8 +66,10 @@ T.Button {
         implicitWidth: control.lleno ? 88 : 64
         implicitHeight: 40
         radius: 6
-        color: control.lleno ? (control.enabled ? control.palette.highlight : control.palette.disabled.highlight)
-                             : "transparent"
+        color: !control.lleno ? "transparent"
+             : control.enabled ? (control.Estilo.conFondo ? control.Estilo.fondo : Tema.app.primario)
+             : control.Estilo.conFondoApagado ? control.Estilo.fondoApagado
+             : Qt.rgba(Tema.grises.tinta.r, Tema.grises.tinta.g, Tema.grises.tinta.b, 0.12)
         border.width: control.lleno || control.plano ? 0 : 1
         border.color: control.enabled ? Tema.grises.borde : Tema.grises.linea
 

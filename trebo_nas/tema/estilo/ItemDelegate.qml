@@ -21,22 +21,34 @@ T.ItemDelegate {
     icon.height: 20
     font.pixelSize: 15
 
-    contentItem: Row {
-        spacing: control.spacing
+    contentItem: Item {
+        implicitWidth: (icono.visible ? icono.implicitWidth + control.spacing : 0)
+                       + (etiqueta.visible ? etiqueta.implicitWidth : 0)
+        implicitHeight: Math.max(icono.implicitHeight, etiqueta.implicitHeight)
 
-        Icono {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.icon.name !== ""
-            nombre: control.icon.name
-            lado: control.icon.width
-            color: control.highlighted ? Tema.grises.acento : Tema.grises.tintaMedia
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            font: control.font
-            color: control.enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
-            elide: Text.ElideRight
+            spacing: control.spacing
+
+            Icono {
+                id: icono
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.icon.name !== ""
+                nombre: control.icon.name
+                lado: control.icon.width
+                color: control.highlighted ? Tema.grises.acento : Tema.grises.tintaMedia
+            }
+            Text {
+                id: etiqueta
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.text !== ""
+                width: Math.min(implicitWidth, control.availableWidth
+                                - (icono.visible ? icono.width + control.spacing : 0))
+                text: control.text
+                font: control.font
+                color: control.enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
+                elide: Text.ElideRight
+            }
         }
     }
 

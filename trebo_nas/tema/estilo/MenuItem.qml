@@ -20,22 +20,34 @@ T.MenuItem {
     icon.height: 18
     font.pixelSize: 14
 
-    contentItem: Row {
-        spacing: control.spacing
+    contentItem: Item {
+        implicitWidth: (icono.visible ? icono.implicitWidth + control.spacing : 0)
+                       + (etiqueta.visible ? etiqueta.implicitWidth : 0)
+        implicitHeight: Math.max(icono.implicitHeight, etiqueta.implicitHeight)
 
-        Icono {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.icon.name !== ""
-            nombre: control.icon.name
-            lado: control.icon.width
-            color: control.enabled ? Tema.grises.tintaMedia : Tema.grises.tintaSuave
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            font: control.font
-            color: control.tinta
-            elide: Text.ElideRight
+            spacing: control.spacing
+
+            Icono {
+                id: icono
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.icon.name !== ""
+                nombre: control.icon.name
+                lado: control.icon.width
+                color: control.enabled ? Tema.grises.tintaMedia : Tema.grises.tintaSuave
+            }
+            Text {
+                id: etiqueta
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.text !== ""
+                width: Math.min(implicitWidth, control.availableWidth
+                                - (icono.visible ? icono.width + control.spacing : 0))
+                text: control.text
+                font: control.font
+                color: control.tinta
+                elide: Text.ElideRight
+            }
         }
     }
 

@@ -21,22 +21,34 @@ T.ToolButton {
     font.pixelSize: 14
     font.weight: Font.Medium
 
-    contentItem: Row {
-        spacing: control.spacing
+    contentItem: Item {
+        implicitWidth: (icono.visible ? icono.implicitWidth + control.spacing : 0)
+                       + (etiqueta.visible ? etiqueta.implicitWidth : 0)
+        implicitHeight: Math.max(icono.implicitHeight, etiqueta.implicitHeight)
 
-        Icono {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.icon.name !== ""
-            nombre: control.icon.name
-            lado: control.icon.width
-            color: control.tinta
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.text !== "" && control.display !== T.AbstractButton.IconOnly
-            text: control.text
-            font: control.font
-            color: control.tinta
+        Row {
+            anchors.centerIn: parent
+            spacing: control.spacing
+
+            Icono {
+                id: icono
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.icon.name !== ""
+                nombre: control.icon.name
+                lado: control.icon.width
+                color: control.tinta
+            }
+            Text {
+                id: etiqueta
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.text !== "" && control.display !== T.AbstractButton.IconOnly
+                width: Math.min(implicitWidth, control.availableWidth
+                                - (icono.visible ? icono.width + control.spacing : 0))
+                text: control.text
+                font: control.font
+                color: control.tinta
+                elide: Text.ElideRight
+            }
         }
     }
 

@@ -1,0 +1,431 @@
+#include "lector_de_carpeta.h"
+
+#include "docs_ondrel/api/error_de_forma.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int profundidadMaxima = 512;
+
+bool utf8Valido(const unsigned char *p, const unsigned char *fin)
+{
+    while (p < fin) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int siguen = 0;
+        char32_t punto = 0;
+        if ((c & 0xe0) == 0xc0) {
+            siguen = 1;
+            punto = c & 0x1f;
+        } else if ((c & 0xf0) == 0xe0) {
+            siguen = 2;
+            punto = c & 0x0f;
+        } else if ((c & 0xf8) == 0xf0) {
+            siguen = 3;
+            punto = c & 0x07;
+        } else {
+            return false;
+        }
+        if (fin - p <= siguen)
+            return false;
+        for (int i = 1; i <= siguen; ++i) {
+            if ((p[i] & 0xc0) != 0x80)
+                return false;
+            punto = (punto << 6) | (p[i] & 0x3f);
+        }
+        // No overlong forms, no surrogates, nothing past U+10FFFF.
+        static constexpr char32_t minimos[] = {0, 0x80, 0x800, 0x10000};
+        if (punto < minimos[siguen] || (punto >= 0xd800 && punto <= 0xdfff) || punto > 0x10ffff)
+            return false;
+        p += siguen + 1;
+    }
+    return true;
+}
+
+int hex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+Contenido LectorDeCarpeta::leer(QByteArrayView json)
+{
+    LectorDeCarpeta lector(json);
+    Contenido contenido = lector.listado();
+    lector.espacios();
+    if (lector.m_p != lector.m_fin)
+        lector.roto();
+    return contenido;
+}
+
+LectorDeCarpeta::LectorDeCarpeta(QByteArrayView json)
+    : m_p(json.data())
+    , m_fin(json.data() + json.size())
+{
+}
+
+Contenido LectorDeCarpeta::listado()
+{
+    espacios();
+    if (m_p == m_fin || *m_p != '{') {
+        saltarValor(0); // a document that is no JSON at all is reported as such
+        tipo("carpeta");
+    }
+    bool conRuta = false;
+    bool escribible = false;
+    QList<Entrada> entradas;
+    miembros([&](QByteArrayView clave) {
+        if (clave == "ruta") {
+            if (esNulo())
+                tipo("ruta");
+            texto();
+            conRuta = true;
+        } else if (clave == "escribible") {
+            escribible = esNulo() ? false : booleano();
+        } else if (clave == "entradas") {
+            entradas.clear();
+            if (esNulo())
+                return;
+            elementos([&] { entradas.append(entrada()); });
+        } else {
+            saltarValor(1);
+        }
+    });
+    if (!conRuta)
+        tipo("ruta");
+    return Contenido(escribible, std::move(entradas));
+}
+
+Entrada LectorDeCarpeta::entrada()
+{
+    if (m_p == m_fin || *m_p != '{') {
+        saltarValor(2);
+        tipo("entrada");
+    }
+    std::optional<QString> nombre, ruta;
+    bool carpeta = false;
+    qint64 tamano = 0;
+    std::optional<qint64> modificado;
+    QString tipoMime;
+    miembros([&](QByteArrayView clave) {
+        if (clave == "nombre") {
+            if (esNulo())
+                tipo("nombre");
+            nombre = texto();
+        } else if (clave == "ruta") {
+            if (esNulo())
+                tipo("ruta");
+            ruta = texto();
+        } else if (clave == "carpeta") {
+            carpeta = esNulo() ? false : booleano();
+        } else if (clave == "tamano") {
+            tamano = esNulo() ? 0 : entero().value_or(0);
+        } else if (clave == "modificado") {
+            modificado = esNulo() ? std::nullopt : Entrada::leerFecha(texto());
+        } else if (clave == "tipo") {
+            tipoMime = esNulo() ? QString() : texto();
+        } else {
+            saltarValor(3);
+        }
+    });
+    if (!nombre)
+        tipo("nombre");
+    if (!ruta)
+        tipo("ruta");
+    return Entrada(std::move(*nombre), std::move(*ruta), carpeta, tamano, modificado, std::move(tipoMime));
+}
+
+template<typename AlMiembro>
+void LectorDeCarpeta::miembros(AlMiembro alMiembro)
+{
+    esperar('{');
+    espacios();
+    if (es('}'))
+        return;
+    do {
+        espacios();
+        QByteArrayView crudo;
+        QByteArray decodificada;
+        if (!textoCrudo(crudo)) {
+            decodificada = texto().toUtf8();
+            crudo = decodificada;
+        }
+        espacios();
+        esperar(':');
+        espacios();
+        alMiembro(crudo);
+        espacios();
+    } while (es(','));
+    esperar('}');
+}
+
+template<typename AlElemento>
+void LectorDeCarpeta::elementos(AlElemento alElemento)
+{
+    if (m_p == m_fin || *m_p != '[') {
+        saltarValor(1);
+        tipo("entradas");
+    }
+    ++m_p;
+    espacios();
+    if (es(']'))
+        return;
+    do {
+        espacios();
+        alElemento();
+        espacios();
+    } while (es(','));
+    esperar(']');
+}
+
+// A string without escapes, as its raw bytes; false (and nothing consumed) when it has escapes.
+bool LectorDeCarpeta::textoCrudo(QByteArrayView &crudo)
+{
+    if (m_p == m_fin || *m_p != '"')
+        tipo("texto");
+    const char *inicio = m_p + 1;
+    const char *p = inicio;
+    while (p < m_fin && *p != '"' && *p != '\\') {
+        if (static_cast<unsigned char>(*p) < 0x20)
+            roto();
+        ++p;
+    }
+    if (p == m_fin)
+        roto();
+    if (*p == '\\')
+        return false;
+    if (!utf8Valido(reinterpret_cast<const unsigned char *>(inicio), reinterpret_cast<const unsigned char *>(p)))
+        roto();
+    crudo = QByteArrayView(inicio, p - inicio);
+    m_p = p + 1;
+    return true;
+}
+
+QString LectorDeCarpeta::texto()
+{
+    QByteArrayView crudo;
+    if (textoCrudo(crudo))
+        return QString::fromUtf8(crudo);
+    QString resultado;
+    const char *p = m_p + 1;
+    const char *tramo = p;
+    auto volcar = [&](const char *hasta) {
+        if (!utf8Valido(reinterpret_cast<const unsigned char *>(tramo), reinterpret_cast<const unsigned char *>(hasta)))
+            roto();
+        resultado += QString::fromUtf8(tramo, hasta - tramo);
+    };
+    while (true) {
+        if (p == m_fin)
+            roto();
+        const char c = *p;
+        if (c == '"') {
+            volcar(p);
+            m_p = p + 1;
+            return resultado;
+        }
+        if (static_cast<unsigned char>(c) < 0x20)
+            roto();
+        if (c != '\\') {
+            ++p;
+            continue;
+        }
+        volcar(p);
+        if (m_fin - p < 2)
+            roto();
+        const char e = p[1];
+        p += 2;
+        switch (e) {
+        case '"': resultado += u'"'; break;
+        case '\\': resultado += u'\\'; break;
+        case '/': resultado += u'/'; break;
+        case 'b': resultado += u'\b'; break;
+        case 'f': resultado += u'\f'; break;
+        case 'n': resultado += u'\n'; break;
+        case 'r': resultado += u'\r'; break;
+        case 't': resultado += u'\t'; break;
+        case 'u': {
+            if (m_fin - p < 4)
+                roto();
+            int unidad = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int h = hex(p[i]);
+                if (h < 0)
+                    roto();
+                unidad = unidad * 16 + h;
+            }
+            resultado += QChar(char16_t(unidad));
+            p += 4;
+            break;
+        }
+        default:
+            roto();
+        }
+        tramo = p;
+    }
+}
+
+void LectorDeCarpeta::saltarValor(int profundidad)
+{
+    if (profundidad > profundidadMaxima)
+        roto();
+    espacios();
+    if (m_p == m_fin)
+        roto();
+    switch (*m_p) {
+    case '"':
+        texto();
+        return;
+    case '{':
+        miembros([&](QByteArrayView) { saltarValor(profundidad + 1); });
+        return;
+    case '[':
+        ++m_p;
+        espacios();
+        if (es(']'))
+            return;
+        do {
+            saltarValor(profundidad + 1);
+            espacios();
+        } while (es(','));
+        esperar(']');
+        return;
+    case 't':
+        if (!palabra("true"))
+            roto();
+        return;
+    case 'f':
+        if (!palabra("false"))
+            roto();
+        return;
+    case 'n':
+        if (!palabra("null"))
+            roto();
+        return;
+    default:
+        saltarNumero();
+    }
+}
+
+void LectorDeCarpeta::saltarNumero()
+{
+    const char *p = m_p;
+    auto digitos = [&] {
+        const char *inicio = p;
+        while (p < m_fin && *p >= '0' && *p <= '9')
+            ++p;
+        return p > inicio;
+    };
+    if (p < m_fin && *p == '-')
+        ++p;
+    if (p < m_fin && *p == '0')
+        ++p;
+    else if (!digitos())
+        roto();
+    if (p < m_fin && *p == '.') {
+        ++p;
+        if (!digitos())
+            roto();
+    }
+    if (p < m_fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < m_fin && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digitos())
+            roto();
+    }
+    m_p = p;
+}
+
+// A JSON number truncated to an integer, as lectura::entero does.
+std::optional<qint64> LectorDeCarpeta::entero()
+{
+    if (m_p == m_fin || !(*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))) {
+        saltarValor(4);
+        tipo("número");
+    }
+    const char *inicio = m_p;
+    saltarNumero();
+    qint64 exacto = 0;
+    const auto [fin, error] = std::from_chars(inicio, m_p, exacto);
+    if (error == std::errc() && fin == m_p)
+        return exacto;
+    double d = 0;
+    std::from_chars(inicio, m_p, d);
+    d = std::trunc(d);
+    if (d >= 9.2233720368547758e18)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -9.2233720368547758e18)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+
+bool LectorDeCarpeta::esNulo()
+{
+    return palabra("null");
+}
+
+bool LectorDeCarpeta::booleano()
+{
+    if (palabra("true"))
+        return true;
+    if (palabra("false"))
+        return false;
+    saltarValor(4);
+    tipo("booleano");
+}
+
+bool LectorDeCarpeta::palabra(const char *esperada)
+{
+    const qsizetype largo = qstrlen(esperada);
+    if (m_fin - m_p < largo || std::memcmp(m_p, esperada, largo) != 0)
+        return false;
+    m_p += largo;
+    return true;
+}
+
+void LectorDeCarpeta::espacios()
+{
+    while (m_p < m_fin && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+        ++m_p;
+}
+
+bool LectorDeCarpeta::es(char c)
+{
+    if (m_p < m_fin && *m_p == c) {
+        ++m_p;
+        return true;
+    }
+    return false;
+}
+
+void LectorDeCarpeta::esperar(char c)
+{
+    if (!es(c))
+        roto();
+}
+
+void LectorDeCarpeta::roto() const
+{
+    throw ErrorDeForma(u"la respuesta no es JSON"_s);
+}
+
+void LectorDeCarpeta::tipo(const char *clave) const
+{
+    throw ErrorDeForma(QStringLiteral("\"%1\" no tiene el tipo esperado").arg(QString::fromUtf8(clave)));
+}

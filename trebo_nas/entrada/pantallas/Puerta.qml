@@ -1,0 +1,60 @@
+import QtQuick
+import TreboNas.Piezas
+
+// The session gate, the app's home: the splash while the session starts, the sign-in screen while
+// signed out, and the signed-in app under the account-switch overlay while signed in. The
+// signed-in app is made anew for each account.
+Item {
+    id: puerta
+
+    property SesionNas sesion
+    // The app's sign-in cover.
+    property PortadaDeEntrada portada
+    // The app's logo: a component with a `lado` property.
+    property Component logo: null
+    // The signed-in app.
+    property Component adentro: null
+
+    readonly property int estado: sesion ? sesion.estado : 0
+    readonly property string clave: sesion ? SelectorDeCuentas.claveDeAdentro(sesion) : ""
+
+    onClaveChanged: {
+        if (cargaAdentro.active) {
+            cargaAdentro.active = false;
+            cargaAdentro.active = Qt.binding(() => puerta.estado === 2);
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: puerta.estado === 0
+        sourceComponent: Espera {
+            logo: puerta.logo
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: puerta.estado === 1
+        focus: active
+        sourceComponent: PantallaEntrarNas {
+            sesion: puerta.sesion
+            portada: puerta.portada
+        }
+    }
+
+    CambiandoDeCuenta {
+        anchors.fill: parent
+        visible: puerta.estado === 2
+        logo: puerta.logo
+        texto: puerta.sesion ? SelectorDeCuentas.textoCambiando(puerta.sesion.cambiandoA) : ""
+
+        Loader {
+            id: cargaAdentro
+            anchors.fill: parent
+            active: puerta.estado === 2
+            focus: active
+            sourceComponent: puerta.adentro
+        }
+    }
+}
