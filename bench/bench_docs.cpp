@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <cstdio>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -92,8 +93,17 @@ QString lugarEscribible(ClienteDocs &docs)
     throw std::runtime_error("sin lugar escribible");
 }
 
+// Milliseconds of processor time this process has used.
+double msDeProcesador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 int listado(const QString &archivo)
 {
+    const double procesadorAntes = msDeProcesador();
     QElapsedTimer reloj;
     reloj.start();
     QFile entrada(archivo);
@@ -103,7 +113,11 @@ int listado(const QString &archivo)
     const Contenido contenido = LectorDeCarpeta::leer(bytes);
     const QList<Entrada> ordenadas = Preferencias::ordenadas(contenido.entradas(), Preferencias::nombre, true);
     const double ms = reloj.nsecsElapsed() / 1e6;
-    decir({{"entradas"_L1, ordenadas.size()}, {"primera"_L1, ordenadas.value(0).nombre()}, {"ms"_L1, ms}});
+    const double msProcesador = msDeProcesador() - procesadorAntes;
+    decir({{"entradas"_L1, ordenadas.size()},
+           {"primera"_L1, ordenadas.value(0).nombre()},
+           {"ms"_L1, ms},
+           {"msProcesador"_L1, msProcesador}});
     return 0;
 }
 

@@ -2,7 +2,8 @@
 
     python3 listado.py generar ARCHIVO N   writes a listing of N entries as the server sends it
     python3 listado.py medir ARCHIVO       json.load plus sorted (folders first, then by lower-case
-                                           name), timed inside this process; prints {"ms": ...}
+                                           name), timed inside this process: wall and processor
+                                           milliseconds, {"ms": ..., "msProcesador": ...}
 """
 import json
 import random
@@ -39,12 +40,15 @@ def generar(archivo, n):
 
 def medir(archivo):
     inicio = time.perf_counter()
+    procesador = time.process_time()
     with open(archivo, encoding="utf-8") as entrada:
         listado = json.load(entrada)
     ordenadas = sorted(listado["entradas"],
                        key=lambda e: (not e.get("carpeta", False), e["nombre"].lower()))
     ms = (time.perf_counter() - inicio) * 1000
-    print(json.dumps({"entradas": len(ordenadas), "primera": ordenadas[0]["nombre"], "ms": ms}))
+    ms_procesador = (time.process_time() - procesador) * 1000
+    print(json.dumps({"entradas": len(ordenadas), "primera": ordenadas[0]["nombre"], "ms": ms,
+                      "msProcesador": ms_procesador}))
 
 
 if __name__ == "__main__":

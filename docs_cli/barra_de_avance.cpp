@@ -96,8 +96,8 @@ QString BarraDeAvance::linea(int columnas) const
     if (!falta.isEmpty())
         cola += QStringLiteral("  ") + falta;
 
-    // The name takes at most a third of the line; the bar takes what is left, at least 10 marks.
-    const int anchoNombre = std::min<int>(m_nombre.size(), std::max(columnas / 3, 8));
+    // The name takes at most a quarter of the line; the bar takes what is left, at least 10 marks.
+    const int anchoNombre = std::min<int>(m_nombre.size(), std::max(columnas / 4, 8));
     const QString nombre = recortar(m_nombre, anchoNombre);
     const int fijo = int(nombre.size() + 1 + porciento.size() + 3 + cola.size());
     const int anchoBarra = std::min(columnas - 1 - fijo, 40);

@@ -58,8 +58,8 @@ const QList<Orden> lista = {
      "docs-cli places", 0, 0, Orden::archivos, ordenLugares},
     {"ls", QT_TRANSLATE_NOOP("Orden", "PATH"), QT_TRANSLATE_NOOP("Orden", "List a folder"),
      QT_TRANSLATE_NOOP("Orden",
-                       "Lists the folders and files inside PATH, sorted as the Docs app sorts them: "
-                       "folders first, then by name, kind, date or size."),
+                       "Lists the folders and files inside PATH as the Docs app sorts them: folders first, "
+                       "then by the order chosen in the app (name, kind, date or size)."),
      "docs-cli ls /Familia", 1, 1, Orden::archivos, ordenListar},
     {"get", QT_TRANSLATE_NOOP("Orden", "PATH [TARGET]"),
      QT_TRANSLATE_NOOP("Orden", "Download a file or a folder"),
@@ -105,8 +105,9 @@ const QList<Orden> lista = {
                        "Sends each PATH to the NAS recycle bin and prints the number that undoes it with "
                        "\"undo\". The NAS keeps them in its recycle bin for a few more days."),
      "docs-cli rm /Familia/viejo.txt\ndocs-cli undo 17", 1, -1, Orden::archivos, ordenEliminar},
-    {"undo", QT_TRANSLATE_NOOP("Orden", "NUMBER"), QT_TRANSLATE_NOOP("Orden", "Undo a deletion"),
-     QT_TRANSLATE_NOOP("Orden", "Puts back what the change with that number took away, as \"rm\" printed it."),
+    {"undo", QT_TRANSLATE_NOOP("Orden", "NUMBER"), QT_TRANSLATE_NOOP("Orden", "Undo a change"),
+     QT_TRANSLATE_NOOP("Orden",
+                       "Reverts the change with that number, as the command that made the change printed it."),
      "docs-cli undo 17", 1, 1, Orden::archivos, ordenDeshacer},
 };
 

@@ -31,6 +31,13 @@ QJsonObject hechoAJson(const Hecho &hecho)
              hecho.movimiento() ? QJsonValue(double(*hecho.movimiento())) : QJsonValue(QJsonValue::Null)}};
 }
 
+// A change the NAS can revert comes with its number, as the app offers Undo for it.
+void decirComoDeshacer(ContextoCli &contexto, const Hecho &hecho)
+{
+    if (hecho.movimiento())
+        contexto.salida().linea(Textos::tr("Undo with: docs-cli undo %1").arg(*hecho.movimiento()));
+}
+
 QStringList limpias(const QStringList &rutasEscritas)
 {
     QStringList limpias;
@@ -82,6 +89,7 @@ QCoro::Task<CodigoDeSalida> moverOCopiar(ContextoCli &contexto, QStringList valo
         const QString llegada = i < hecho.rutas().size() ? hecho.rutas().at(i) : destino;
         contexto.salida().linea(QStringLiteral("%1 -> %2").arg(origenes.at(i), llegada));
     }
+    decirComoDeshacer(contexto, hecho);
     co_return CodigoDeSalida::hecho;
 }
 
@@ -150,6 +158,7 @@ QCoro::Task<CodigoDeSalida> ordenCrearCarpeta(ContextoCli &contexto, QStringList
 
     contexto.salida().documento(hechoAJson(hecho));
     contexto.salida().linea(Textos::tr("Created %1").arg(hecho.rutas().value(0, ruta)));
+    decirComoDeshacer(contexto, hecho);
     co_return CodigoDeSalida::hecho;
 }
 
@@ -164,6 +173,7 @@ QCoro::Task<CodigoDeSalida> ordenRenombrar(ContextoCli &contexto, QStringList va
 
     contexto.salida().documento(hechoAJson(hecho));
     contexto.salida().linea(QStringLiteral("%1 -> %2").arg(ruta, hecho.rutas().value(0, nombre)));
+    decirComoDeshacer(contexto, hecho);
     co_return CodigoDeSalida::hecho;
 }
 

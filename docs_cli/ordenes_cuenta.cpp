@@ -6,6 +6,7 @@
 #include "tabla.h"
 
 #include "entrada/cuentas_nas.h"
+#include "entrada/pantallas/textos_de_entrar.h"
 #include "entrada/sesion_nas.h"
 #include "red/cliente_nas.h"
 #include "red/direcciones.h"
@@ -86,12 +87,12 @@ QCoro::Task<CodigoDeSalida> ordenEntrar(ContextoCli &contexto, QStringList valor
     const QString usuario = valores.at(1).trimmed();
     const QList<QUrl> candidatas = interpretarDireccion(valores.at(0));
     if (candidatas.isEmpty())
-        throw ErrorDeUso(Textos::tr("That address isn't valid. Example: 192.168.1.20:8090"));
+        throw ErrorDeUso(TextosDeEntrar::direccionInvalida());
 
     // The NAS is found before the password is asked for, so a wrong address costs no typing.
     const std::optional<QUrl> direccion = co_await primeraQueContesta(&contexto.red(), candidatas);
     if (!direccion)
-        throw ErrorExplicado(QStringLiteral("no_contesta"), Textos::tr("The NAS doesn't respond at that address."),
+        throw ErrorExplicado(QStringLiteral("no_contesta"), TextosDeEntrar::noContesta(),
                              CodigoDeSalida::sinConexion);
     if (co_await contexto.sesion().primeraVez(*direccion))
         throw ErrorExplicado(QStringLiteral("primera_vez"),

@@ -1,19 +1,64 @@
 #include "docs_ondrel/main.h"
 
+#include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_ondrel/servicios/preferencias.h"
+#include "entrada/llave/ventana_web_engine.h"
+#include "entrada/sesion_nas.h"
+#include "l10n/idiomas.h"
+#include "red/app_nas.h"
+
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
 
 namespace docs {
 
+namespace {
+
+std::unique_ptr<ClienteNas> clienteDocs(OpcionesCliente opciones)
+{
+    return std::make_unique<ClienteNasDocs>(std::move(opciones));
+}
+
+// The start-up runs on its own; its failures already end in the signed-out state.
+QCoro::Task<> arrancarSinEsperar(QPointer<SesionNas> sesion)
+{
+    if (sesion)
+        co_await sesion->arrancar();
+}
+
+} // namespace
+
+void prepararAntesDeLaAplicacion()
+{
+    VentanaWebEngine::prepararAntesDeLaAplicacion(AppNas::docs().esquema);
+}
+
 QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
 {
     Q_UNUSED(argumentos)
+    idiomas::instalar(idiomas::elegir(QLocale::system().uiLanguages()));
+
+    // Both live as long as the engine, that is, as long as the program.
+    Preferencias *preferencias = Preferencias::cargar().release();
+    preferencias->setParent(&motor);
+    OpcionesSesion opciones;
+    opciones.fabrica = clienteDocs;
+    auto *sesion = new SesionNas(std::move(opciones), &motor);
+
     // Qt 6.4 does not look in the resource tree our modules are compiled into.
     motor.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    motor.setInitialProperties({
+        {QStringLiteral("sesion"), QVariant::fromValue(sesion)},
+        {QStringLiteral("preferencias"), QVariant::fromValue(preferencias)},
+    });
     motor.load(QUrl(QStringLiteral("qrc:/qt/qml/DocsOndrel/AppDocs.qml")));
     const auto raices = motor.rootObjects();
-    return raices.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(raices.constFirst());
+    auto *ventana = raices.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(raices.constFirst());
+    if (ventana)
+        arrancarSinEsperar(sesion);
+    return ventana;
 }
 
 }

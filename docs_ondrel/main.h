@@ -7,9 +7,14 @@ class QQuickWindow;
 
 namespace docs {
 
-// The module's entry: prepares the engine, loads the app root and gives its window,
-// still hidden, or nullptr when the root could not be created. The host shows it.
-// The arguments are the host's command line; the module reads none of them.
+// What must happen before the application object exists (the passkey window's web engine and
+// its callback scheme). The host calls it first thing.
+void prepararAntesDeLaAplicacion();
+
+// The module's entry: picks the language, loads the preferences, creates the session, loads the
+// app root with both and starts the session without waiting, so the first frame is the splash.
+// Gives the root's window, still hidden, or nullptr when the root could not be created. The host
+// shows it. The arguments are the host's command line; the module reads none of them.
 QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos);
 
 }

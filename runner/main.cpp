@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    docs::prepararAntesDeLaAplicacion();
     QApplication aplicacion(argc, argv);
     QQmlApplicationEngine motor;
 

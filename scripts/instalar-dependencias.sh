@@ -18,6 +18,7 @@ paquetes=(
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev libicu-dev
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
+  xdotool
 
 )
 

@@ -3,7 +3,8 @@
 #
 # Catalogues live in trebo_nas/l10n/ and docs_ondrel/l10n/, one pair per area: <area>_es.ts and
 # <area>_pt.ts hold the texts of the sources under <package>/<area>/ ("app" in docs_ondrel means
-# the files at the top of docs_ondrel/). An optional <area>_en.ts holds only English plural forms.
+# the files at the top of docs_ondrel/). docs-cli keeps its own in docs_cli/l10n/, docs_cli_<language>.ts,
+# for the sources of docs_cli/. An optional <area>_en.ts holds only English plural forms.
 #
 # Usage: scripts/textos.sh [folder]
 #   Without a folder the catalogues are updated in place. With one, they are copied there first
@@ -17,14 +18,16 @@ salida=${1:-}
 
 fuentes_de() {
   local paquete=$1 area=$2
-  if [ "$paquete" = docs_ondrel ] && [ "$area" = app ]; then
+  if [ "$paquete" = docs_cli ]; then
+    find docs_cli -type f \( -name '*.cpp' -o -name '*.h' \)
+  elif [ "$paquete" = docs_ondrel ] && [ "$area" = app ]; then
     find docs_ondrel -maxdepth 1 -type f \( -name '*.qml' -o -name '*.cpp' -o -name '*.h' \)
   elif [ -d "$paquete/$area" ]; then
     find "$paquete/$area" -type f \( -name '*.qml' -o -name '*.cpp' -o -name '*.h' -o -name '*.js' \)
   fi
 }
 
-for catalogo in trebo_nas/l10n/*.ts docs_ondrel/l10n/*.ts; do
+for catalogo in trebo_nas/l10n/*.ts docs_ondrel/l10n/*.ts docs_cli/l10n/*.ts; do
   [ -e "$catalogo" ] || continue
   paquete=${catalogo%%/*}
   nombre=$(basename "$catalogo" .ts)

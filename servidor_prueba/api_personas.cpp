@@ -67,7 +67,7 @@ void ApiPersonas::agregar(Pedido &p)
     persona.usuario = usuario;
     persona.nombre = nombre;
     persona.rol = rol;
-    persona.clave = claves::protegerClave(clave);
+    persona.clave = claves::protegerClave(clave, n.opciones.iteracionesClave);
     n.estado.personas.append(persona);
     n.guardar();
     p.json(persona.aJson());

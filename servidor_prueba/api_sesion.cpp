@@ -11,13 +11,6 @@ namespace prueba {
 namespace {
 QString s(const char *texto) { return QString::fromLatin1(texto); }
 
-// A password check that costs the same when the person does not exist, so that timing does
-// not tell which emails have an account.
-bool claveDe(const Persona *persona, const QString &clave)
-{
-    static const QJsonObject nadie = claves::protegerClave(claves::fichaNueva());
-    return claves::claveCorrecta(clave, persona ? persona->clave : nadie) && persona;
-}
 } // namespace
 
 void ApiSesion::registrar(QList<RutaApi> &rutas)
@@ -89,7 +82,7 @@ void ApiSesion::primera(Pedido &p)
     persona.usuario = usuario;
     persona.nombre = nombre;
     persona.rol = s("administrador");
-    persona.clave = claves::protegerClave(clave);
+    persona.clave = claves::protegerClave(clave, n.opciones.iteracionesClave);
     n.estado.personas.append(persona);
     p.json(n.abrirSesion(persona));
 }
@@ -103,7 +96,9 @@ void ApiSesion::entrar(Pedido &p)
     if (n.demasiados(intentos))
         fallar(429, "demasiados_intentos");
     const Persona *persona = n.estado.personaPorUsuario(usuario);
-    if (clave.size() > 1024 || !claveDe(persona, clave)) {
+    // Without such a person the check runs against a stand-in hash, so that timing does not
+    // tell which emails have an account.
+    if (clave.size() > 1024 || !claves::claveCorrecta(clave, persona ? persona->clave : n.hashDeNadie()) || !persona) {
         n.anotarFallo(intentos);
         fallar(401, "datos_incorrectos");
     }

@@ -11,7 +11,6 @@
 namespace prueba::claves {
 
 namespace {
-constexpr int iteraciones = 210000;
 constexpr int largoHash = 32;
 
 QByteArray derivar(const QString &clave, const QByteArray &sal, int vueltas)
@@ -48,7 +47,7 @@ QString resumen(const QString &texto)
         QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QJsonObject protegerClave(const QString &clave)
+QJsonObject protegerClave(const QString &clave, int iteraciones)
 {
     const QByteArray sal = azar(16);
     return {

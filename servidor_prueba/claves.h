@@ -13,7 +13,7 @@ QString fichaNueva(); // 32 random bytes, Base64url without padding
 QString resumen(const QString &texto); // SHA-256, lower-case hex: how tokens are stored
 
 // {"sal", "hash", "iteraciones"}; never the password itself.
-QJsonObject protegerClave(const QString &clave);
+QJsonObject protegerClave(const QString &clave, int iteraciones);
 bool claveCorrecta(const QString &clave, const QJsonObject &protegida);
 
 bool igualesSinPista(const QByteArray &a, const QByteArray &b); // constant-time comparison

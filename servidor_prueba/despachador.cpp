@@ -107,6 +107,9 @@ void Despachador::atender(const httplib::Request &req, httplib::Response &res)
             p.despues(); // outside the lock
     } catch (const ErrorPedido &e) {
         responderError(res, e);
+    } catch (const std::exception &e) {
+        qCWarning(lcServidor) << "request failed:" << camino << e.what();
+        responderError(res, ErrorPedido(500, s("error_interno")));
     }
 }
 

@@ -145,7 +145,10 @@ void Fallas::reanudar()
 
 void Fallas::anotar(const QString &ruta, const QMap<QString, QString> &encabezados)
 {
+    constexpr qsizetype caminosRecordados = 10000; // a flood of made-up paths cannot grow this forever
     std::lock_guard lock(m_mutex);
+    if (!m_pedidos.contains(ruta) && m_pedidos.size() >= caminosRecordados)
+        return;
     ++m_pedidos[ruta];
     m_encabezados.insert(ruta, encabezados);
 }

@@ -52,7 +52,10 @@ struct Trabajo
 bool HogarDemo::llenar()
 {
     // Password hashing is slow on purpose: the three hashes run while the files are made.
-    auto hash = [](const char *clave) { return std::async(std::launch::async, claves::protegerClave, s(clave)); };
+    const int iteraciones = n.opciones.iteracionesClave;
+    auto hash = [&](const char *clave) {
+        return std::async(std::launch::async, claves::protegerClave, s(clave), iteraciones);
+    };
     auto claveAna = hash(demo::claveAna), claveBeto = hash(demo::claveBeto), claveCaro = hash(demo::claveCaro);
     const bool bien = archivos();
     auto persona = [&](const char *nombre, const char *usuario, std::future<QJsonObject> &clave, const char *rol) {

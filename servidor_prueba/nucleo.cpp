@@ -4,6 +4,7 @@
 #include "servidor_prueba/hogar_demo.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHostAddress>
 
 Q_LOGGING_CATEGORY(lcServidor, "docs.servidor")
@@ -50,8 +51,15 @@ bool Nucleo::cargar()
     for (auto it = estado.sesiones.begin(); it != estado.sesiones.end();) {
         it = it->vence < ahora() ? estado.sesiones.erase(it) : std::next(it);
     }
-    if (opciones.demo && estado.personas.isEmpty() && !HogarDemo(*this).llenar())
-        return false;
+    if (opciones.demo && estado.personas.isEmpty()) {
+        // The demo is written into an empty root only: it never overwrites somebody's files.
+        if (!QDir(volumen.carpetaNas()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            qCWarning(lcServidor) << "the demo household needs an empty root; this one holds files:" << volumen.carpetaNas();
+            return false;
+        }
+        if (!HogarDemo(*this).llenar())
+            return false;
+    }
     guardar();
     return true;
 }
@@ -150,6 +158,13 @@ std::optional<std::pair<int, QString>> Nucleo::tomarCodigo(const QString &codigo
     if (tomado.vence < ahora())
         return std::nullopt;
     return std::pair{tomado.persona, tomado.reto};
+}
+
+const QJsonObject &Nucleo::hashDeNadie()
+{
+    if (m_nadie.isEmpty())
+        m_nadie = claves::protegerClave(claves::fichaNueva(), opciones.iteracionesClave);
+    return m_nadie;
 }
 
 qint64 Nucleo::espacioLibre() const

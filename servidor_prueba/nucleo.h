@@ -44,6 +44,7 @@ public:
     QString codigoDeLlave(int persona, const QString &reto);
     std::optional<std::pair<int, QString>> tomarCodigo(const QString &codigo);
 
+    const QJsonObject &hashDeNadie(); // a password hash of nobody, made once
     qint64 espacioLibre() const; // the quota's rest or the disk's free space, whichever is less
     void fijarCuota(qint64 bytes);
     QString llegadaDe(const QString &direccionRemota) const;
@@ -72,6 +73,7 @@ private:
     QHash<QString, Acceso> m_accesos; // by digest of the access token
     QHash<QString, QList<qint64>> m_fallos;
     QHash<QString, CodigoDeLlave> m_codigos; // by digest of the code
+    QJsonObject m_nadie;
     std::atomic<qint64> m_cuota;
 };
 

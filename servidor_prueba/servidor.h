@@ -48,6 +48,9 @@ struct OpcionesServidor
     QString direccionSegura;     // "direccion_segura" of the welcome answer; empty: absent
     QStringList direcciones;     // "/api/direcciones"
     qint64 cuota = -1;           // bytes the files of the root may hold; -1: the disk's free space
+    // PBKDF2 iterations for new password hashes (stored hashes keep their own). Tests that sign in
+    // often may lower it to save time; the demo and real use keep the default.
+    int iteracionesClave = 210000;
     // NAS accounts that "/api/mis-carpetas/conectar" accepts: NAS user -> NAS password.
     QMap<QString, QString> usuariosNas = {
         {QString::fromLatin1(demo::usuarioNasAna), QString::fromLatin1(demo::claveNasAna)},

@@ -5,9 +5,9 @@
     <name>OrdenBajar</name>
     <message numerus="yes">
         <source>Saved %1 (%n file(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Saved %1 (%n file)</numerusform>
+            <numerusform>Saved %1 (%n files)</numerusform>
         </translation>
     </message>
 </context>
@@ -15,16 +15,16 @@
     <name>OrdenesArchivos</name>
     <message numerus="yes">
         <source>%n item(s) deleted. Undo with: docs-cli undo %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item deleted. Undo with: docs-cli undo %1</numerusform>
+            <numerusform>%n items deleted. Undo with: docs-cli undo %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item deleted.</numerusform>
+            <numerusform>%n items deleted.</numerusform>
         </translation>
     </message>
 </context>

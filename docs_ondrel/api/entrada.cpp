@@ -40,7 +40,9 @@ std::optional<qint64> fechaRapida(QStringView t)
         return std::nullopt;
     const int anio = digitos(t, 0, 4), mes = digitos(t, 5, 2), dia = digitos(t, 8, 2);
     const int hora = digitos(t, 11, 2), minuto = digitos(t, 14, 2), segundo = digitos(t, 17, 2);
-    if (anio < 1 || mes < 1 || mes > 12 || dia < 1 || dia > QDate(anio, mes, 1).daysInMonth()
+    static constexpr int diasDelMes[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+    if (anio < 1 || mes < 1 || mes > 12 || dia < 1 || dia > diasDelMes[mes] + (mes == 2 && bisiesto)
         || hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59)
         return std::nullopt;
     qsizetype i = 19;
@@ -93,20 +95,27 @@ Entrada::Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano, cons
 {
 }
 
+Entrada::Entrada()
+    : Entrada({}, {}, false, 0, std::nullopt, {})
+{
+}
+
 Entrada::Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano,
                  std::optional<qint64> modificadoMs, QString tipo)
-    : m_nombre(std::move(nombre))
-    , m_ruta(std::move(ruta))
-    , m_carpeta(carpeta)
-    , m_tamano(tamano)
-    , m_modificadoMs(modificadoMs)
-    , m_tipo(std::move(tipo))
 {
+    auto *datos = new Datos;
+    datos->nombre = std::move(nombre);
+    datos->ruta = std::move(ruta);
+    datos->carpeta = carpeta;
+    datos->tamano = tamano;
+    datos->modificadoMs = modificadoMs;
+    datos->tipo = std::move(tipo);
+    d = datos;
 }
 
 QDateTime Entrada::modificado() const
 {
-    return m_modificadoMs ? QDateTime::fromMSecsSinceEpoch(*m_modificadoMs, Qt::LocalTime) : QDateTime();
+    return d->modificadoMs ? QDateTime::fromMSecsSinceEpoch(*d->modificadoMs, Qt::LocalTime) : QDateTime();
 }
 
 Entrada Entrada::desde(const QJsonObject &json)
@@ -124,45 +133,47 @@ QJsonObject Entrada::aJson() const
 {
     // QJsonObject keeps its keys sorted; the order of the keys carries no meaning for readers.
     QJsonObject json;
-    json.insert("nombre"_L1, m_nombre);
-    json.insert("ruta"_L1, m_ruta);
-    json.insert("carpeta"_L1, m_carpeta);
-    json.insert("tamano"_L1, m_tamano);
+    json.insert("nombre"_L1, d->nombre);
+    json.insert("ruta"_L1, d->ruta);
+    json.insert("carpeta"_L1, d->carpeta);
+    json.insert("tamano"_L1, d->tamano);
     json.insert("modificado"_L1,
-                m_modificadoMs ? QJsonValue(QDateTime::fromMSecsSinceEpoch(*m_modificadoMs, Qt::UTC)
-                                                .toString(Qt::ISODateWithMs))
-                               : QJsonValue(QJsonValue::Null));
-    json.insert("tipo"_L1, m_tipo);
+                d->modificadoMs ? QJsonValue(QDateTime::fromMSecsSinceEpoch(*d->modificadoMs, Qt::UTC)
+                                                 .toString(Qt::ISODateWithMs))
+                                : QJsonValue(QJsonValue::Null));
+    json.insert("tipo"_L1, d->tipo);
     return json;
 }
 
 qsizetype Entrada::puntoDeExtension() const
 {
-    if (m_carpeta)
+    if (d->carpeta)
         return -1;
-    const qsizetype punto = m_nombre.lastIndexOf(u'.');
+    const qsizetype punto = d->nombre.lastIndexOf(u'.');
     return punto > 0 ? punto : -1;
 }
 
 QString Entrada::extension() const
 {
     const qsizetype punto = puntoDeExtension();
-    return punto < 0 ? QString() : m_nombre.mid(punto + 1).toLower();
+    return punto < 0 ? QString() : d->nombre.mid(punto + 1).toLower();
 }
 
 QString Entrada::nombreSinExtension() const
 {
     const qsizetype punto = puntoDeExtension();
-    return punto < 0 ? m_nombre : m_nombre.left(punto);
+    return punto < 0 ? d->nombre : d->nombre.left(punto);
 }
 
 Clase::Valor Entrada::clase() const
 {
-    return m_carpeta ? Clase::carpeta : Clase::de(m_tipo, m_nombre);
+    return d->carpeta ? Clase::carpeta : Clase::de(d->tipo, d->nombre);
 }
 
 bool operator==(const Entrada &a, const Entrada &b)
 {
-    return a.m_nombre == b.m_nombre && a.m_ruta == b.m_ruta && a.m_carpeta == b.m_carpeta
-        && a.m_tamano == b.m_tamano && a.m_modificadoMs == b.m_modificadoMs && a.m_tipo == b.m_tipo;
+    const Entrada::Datos &x = *a.d;
+    const Entrada::Datos &y = *b.d;
+    return x.nombre == y.nombre && x.ruta == y.ruta && x.carpeta == y.carpeta && x.tamano == y.tamano
+        && x.modificadoMs == y.modificadoMs && x.tipo == y.tipo;
 }

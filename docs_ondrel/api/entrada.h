@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMetaType>
+#include <QSharedData>
 #include <QString>
 #include <optional>
 
@@ -23,7 +24,7 @@ class Entrada
     Q_PROPERTY(Clase::Valor clase READ clase CONSTANT)
 
 public:
-    Entrada() = default;
+    Entrada();
     // `modificado` invalid means the server gave no date.
     Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano = 0, const QDateTime &modificado = {},
             QString tipo = {});
@@ -38,15 +39,15 @@ public:
     // Writes "nombre", "ruta", "carpeta", "tamano", "modificado" (UTC ISO 8601 or null), "tipo".
     QJsonObject aJson() const;
 
-    const QString &nombre() const { return m_nombre; }
-    const QString &ruta() const { return m_ruta; }
-    bool carpeta() const { return m_carpeta; }
-    qint64 tamano() const { return m_tamano; }
+    const QString &nombre() const { return d->nombre; }
+    const QString &ruta() const { return d->ruta; }
+    bool carpeta() const { return d->carpeta; }
+    qint64 tamano() const { return d->tamano; }
     // In local time; invalid when the server gave none.
     QDateTime modificado() const;
     // The same instant as milliseconds since the epoch, cheap to compare.
-    const std::optional<qint64> &modificadoMs() const { return m_modificadoMs; }
-    const QString &tipo() const { return m_tipo; }
+    const std::optional<qint64> &modificadoMs() const { return d->modificadoMs; }
+    const QString &tipo() const { return d->tipo; }
 
     // "" for folders and for names without a dot or whose only dot comes first (".profile").
     QString extension() const;
@@ -56,14 +57,20 @@ public:
     friend bool operator==(const Entrada &a, const Entrada &b);
 
 private:
+    // Shared by every copy, so that copying an entry (sorting a large folder) costs one count.
+    struct Datos : QSharedData
+    {
+        QString nombre;
+        QString ruta;
+        bool carpeta = false;
+        qint64 tamano = 0;
+        std::optional<qint64> modificadoMs;
+        QString tipo;
+    };
+
     qsizetype puntoDeExtension() const;
 
-    QString m_nombre;
-    QString m_ruta;
-    bool m_carpeta = false;
-    qint64 m_tamano = 0;
-    std::optional<qint64> m_modificadoMs;
-    QString m_tipo;
+    QExplicitlySharedDataPointer<const Datos> d;
 };
 
 Q_DECLARE_METATYPE(Entrada)

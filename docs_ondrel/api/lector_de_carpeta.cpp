@@ -2,6 +2,7 @@
 
 #include "docs_ondrel/api/error_de_forma.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int profundidadMaxima = 512;
+
+template<qsizetype N>
+bool esClave(QByteArrayView clave, const char (&nombre)[N])
+{
+    return clave.size() == N - 1 && std::memcmp(clave.data(), nombre, N - 1) == 0;
+}
 
 bool utf8Valido(const unsigned char *p, const unsigned char *fin)
 {
@@ -91,14 +98,14 @@ Contenido LectorDeCarpeta::listado()
     bool escribible = false;
     QList<Entrada> entradas;
     miembros([&](QByteArrayView clave) {
-        if (clave == "ruta") {
+        if (esClave(clave, "ruta")) {
             if (esNulo())
                 tipo("ruta");
             texto();
             conRuta = true;
-        } else if (clave == "escribible") {
+        } else if (esClave(clave, "escribible")) {
             escribible = esNulo() ? false : booleano();
-        } else if (clave == "entradas") {
+        } else if (esClave(clave, "entradas")) {
             entradas.clear();
             if (esNulo())
                 return;
@@ -124,22 +131,22 @@ Entrada LectorDeCarpeta::entrada()
     std::optional<qint64> modificado;
     QString tipoMime;
     miembros([&](QByteArrayView clave) {
-        if (clave == "nombre") {
+        if (esClave(clave, "nombre")) {
             if (esNulo())
                 tipo("nombre");
             nombre = texto();
-        } else if (clave == "ruta") {
+        } else if (esClave(clave, "ruta")) {
             if (esNulo())
                 tipo("ruta");
             ruta = texto();
-        } else if (clave == "carpeta") {
+        } else if (esClave(clave, "carpeta")) {
             carpeta = esNulo() ? false : booleano();
-        } else if (clave == "tamano") {
+        } else if (esClave(clave, "tamano")) {
             tamano = esNulo() ? 0 : entero().value_or(0);
-        } else if (clave == "modificado") {
+        } else if (esClave(clave, "modificado")) {
             modificado = esNulo() ? std::nullopt : Entrada::leerFecha(texto());
-        } else if (clave == "tipo") {
-            tipoMime = esNulo() ? QString() : texto();
+        } else if (esClave(clave, "tipo")) {
+            tipoMime = esNulo() ? QString() : tipoConocido();
         } else {
             saltarValor(3);
         }
@@ -197,20 +204,37 @@ void LectorDeCarpeta::elementos(AlElemento alElemento)
 // A string without escapes, as its raw bytes; false (and nothing consumed) when it has escapes.
 bool LectorDeCarpeta::textoCrudo(QByteArrayView &crudo)
 {
+    // Bytes that end the fast scan: the closing quote, an escape, a control character (invalid
+    // inside a JSON string) and the start of a multi-byte UTF-8 sequence (to be validated).
+    static constexpr auto especiales = [] {
+        std::array<bool, 256> tabla{};
+        for (int c = 0; c < 256; ++c)
+            tabla[c] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+        return tabla;
+    }();
     if (m_p == m_fin || *m_p != '"')
         tipo("texto");
     const char *inicio = m_p + 1;
     const char *p = inicio;
-    while (p < m_fin && *p != '"' && *p != '\\') {
-        if (static_cast<unsigned char>(*p) < 0x20)
+    bool ascii = true;
+    while (true) {
+        while (p < m_fin && !especiales[static_cast<unsigned char>(*p)])
+            ++p;
+        if (p == m_fin)
             roto();
-        ++p;
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x80) {
+            ascii = false;
+            ++p;
+        } else if (c < 0x20) {
+            roto();
+        } else {
+            break;
+        }
     }
-    if (p == m_fin)
-        roto();
     if (*p == '\\')
         return false;
-    if (!utf8Valido(reinterpret_cast<const unsigned char *>(inicio), reinterpret_cast<const unsigned char *>(p)))
+    if (!ascii && !utf8Valido(reinterpret_cast<const unsigned char *>(inicio), reinterpret_cast<const unsigned char *>(p)))
         roto();
     crudo = QByteArrayView(inicio, p - inicio);
     m_p = p + 1;
@@ -278,6 +302,25 @@ QString LectorDeCarpeta::texto()
         }
         tramo = p;
     }
+}
+
+// MIME types repeat across a listing: each distinct one is decoded once and then shared.
+QString LectorDeCarpeta::tipoConocido()
+{
+    const char *antes = m_p;
+    QByteArrayView crudo;
+    if (!textoCrudo(crudo)) {
+        m_p = antes;
+        return texto();
+    }
+    for (const auto &[bytes, valor] : m_tipos) {
+        if (bytes == crudo)
+            return valor;
+    }
+    QString valor = QString::fromUtf8(crudo);
+    if (m_tipos.size() < 32)
+        m_tipos.append({QByteArray(crudo.data(), crudo.size()), valor});
+    return valor;
 }
 
 void LectorDeCarpeta::saltarValor(int profundidad)
@@ -377,14 +420,14 @@ std::optional<qint64> LectorDeCarpeta::entero()
 
 bool LectorDeCarpeta::esNulo()
 {
-    return palabra("null");
+    return m_p < m_fin && *m_p == 'n' && palabra("null");
 }
 
 bool LectorDeCarpeta::booleano()
 {
-    if (palabra("true"))
+    if (m_p < m_fin && *m_p == 't' && palabra("true"))
         return true;
-    if (palabra("false"))
+    if (m_p < m_fin && *m_p == 'f' && palabra("false"))
         return false;
     saltarValor(4);
     tipo("booleano");
@@ -392,10 +435,12 @@ bool LectorDeCarpeta::booleano()
 
 bool LectorDeCarpeta::palabra(const char *esperada)
 {
-    const qsizetype largo = qstrlen(esperada);
-    if (m_fin - m_p < largo || std::memcmp(m_p, esperada, largo) != 0)
-        return false;
-    m_p += largo;
+    const char *p = m_p;
+    for (; *esperada; ++esperada, ++p) {
+        if (p == m_fin || *p != *esperada)
+            return false;
+    }
+    m_p = p;
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "docs_ondrel/api/contenido.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <utility>
 
 // Reads a folder listing straight from the answer's bytes into a Contenido, with the same rules
 // and failures as Contenido::desde over a parsed document, several times faster: a folder of
@@ -21,6 +24,7 @@ private:
 
     // One JSON value of a known kind, or any value skipped.
     QString texto();
+    QString tipoConocido();
     bool textoCrudo(QByteArrayView &crudo);
     void saltarValor(int profundidad);
     void saltarNumero();
@@ -43,4 +47,5 @@ private:
 
     const char *m_p;
     const char *m_fin;
+    QList<std::pair<QByteArray, QString>> m_tipos;
 };

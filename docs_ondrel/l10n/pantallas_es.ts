@@ -5,102 +5,102 @@
     <name>TextoDeError</name>
     <message>
         <source>You can&apos;t change this: it belongs to someone else or to the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>No podés cambiar esto: es de otra persona o de la casa.</translation>
     </message>
     <message>
         <source>It&apos;s no longer there: someone moved or deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no está: alguien lo movió o lo eliminó.</translation>
     </message>
     <message>
         <source>Something with that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay algo con ese nombre.</translation>
     </message>
     <message>
         <source>That folder is on another NAS drive and can’t be moved there. Copy it instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta está en otro disco del NAS: no se puede mover ahí. Copiala.</translation>
     </message>
     <message>
         <source>It doesn’t fit on the NAS: it’s out of space or your account reached its limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No entra en el NAS: no queda lugar o tu cuenta llegó a su límite.</translation>
     </message>
     <message>
         <source>That name won&apos;t work: no slashes, and it can&apos;t start with a dot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese nombre no sirve: sin barras y sin empezar con un punto.</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo. Probá de nuevo en un rato.</translation>
     </message>
 </context>
 <context>
     <name>TextoDeErrorDeCasa</name>
     <message>
         <source>Can&apos;t reach the NAS. Try again in a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conexión con el NAS. Probá de nuevo en un rato.</translation>
     </message>
     <message>
         <source>Docs needs someone to manage it: first make someone else an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Docs necesita a alguien que administre: primero hacé administrador a otra persona.</translation>
     </message>
     <message>
         <source>Someone already uses that email</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay una persona con ese correo</translation>
     </message>
     <message>
         <source>That email isn&apos;t valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese correo no sirve</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos 8 letras o números</translation>
     </message>
     <message>
         <source>It overlaps a household folder that&apos;s already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se pisa con una carpeta de la casa que ya está.</translation>
     </message>
     <message>
         <source>It&apos;s part of someone&apos;s space: it can&apos;t be added to the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es parte del espacio de alguien: no se puede agregar a la casa.</translation>
     </message>
     <message>
         <source>The NAS doesn&apos;t recognize that username and password</source>
-        <translation type="unfinished"></translation>
+        <translation>El NAS no reconoce ese usuario con esa contraseña</translation>
     </message>
     <message>
         <source>That user has no personal folder on the NAS. Turn on user home folders on the NAS and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese usuario no tiene carpeta personal en el NAS. Activá las carpetas personales de los usuarios en el NAS y probá de nuevo.</translation>
     </message>
     <message>
         <source>That folder already belongs to someone else in Docs</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta ya es de otra persona de Docs</translation>
     </message>
     <message>
         <source>The NAS has two folders that could be yours. Ask whoever manages the NAS to keep just one.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el NAS hay dos carpetas que podrían ser la tuya. Pedile a quien administra el NAS que deje una sola.</translation>
     </message>
     <message>
         <source>That folder belongs to the NAS system and can&apos;t be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa carpeta es del sistema del NAS y no se puede sumar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the NAS. Check that file sharing (SMB) is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con el NAS. Fijate que tenga activado el uso compartido de archivos (SMB).</translation>
     </message>
     <message>
         <source>Too many attempts. Wait a few minutes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos. Esperá unos minutos y probá de nuevo.</translation>
     </message>
     <message>
         <source>It&apos;s no longer there: someone moved or deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no está: alguien lo movió o lo eliminó.</translation>
     </message>
     <message>
         <source>You can&apos;t change this: it belongs to someone else or to the household.</source>
-        <translation type="unfinished"></translation>
+        <translation>No podés cambiar esto: es de otra persona o de la casa.</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo. Probá de nuevo en un rato.</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@ Tocable {
             spacing: 2
 
             Text {
+                objectName: "nombre"
                 width: parent.width
                 text: fila.entrada ? fila.entrada.nombreSinExtension : ""
                 color: Tema.grises.tinta
@@ -62,6 +63,7 @@ Tocable {
                 maximumLineCount: 1
             }
             Text {
+                objectName: "detalle"
                 width: parent.width
                 visible: fila.detalle !== ""
                 text: fila.detalle
@@ -77,6 +79,7 @@ Tocable {
         }
         Icono {
             id: chevron
+            objectName: "chevron"
             anchors.verticalCenter: parent.verticalCenter
             visible: fila.entrada && fila.entrada.carpeta && !fila.seleccionando
             nombre: "chevron"

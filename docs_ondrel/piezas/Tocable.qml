@@ -53,7 +53,11 @@ Item {
         acceptedButtons: Qt.LeftButton
         gesturePolicy: TapHandler.ReleaseWithinBounds
         longPressThreshold: 0.5
-        onTapped: tocable.tocado()
+        // Only the primary button taps, whichever handler the other buttons reach.
+        onTapped: (punto, boton) => {
+            if (boton === Qt.LeftButton)
+                tocable.tocado();
+        }
         onLongPressed: tocable.menuPedido(undefined)
     }
 

@@ -24,6 +24,7 @@ Banco::Banco(bool demo, const std::function<void(prueba::OpcionesServidor &)> &a
 {
     m_opciones.raiz = m_dir.path();
     m_opciones.demo = demo;
+    m_opciones.iteracionesClave = 1000; // sign-ins are many here; the default's cost is tested once
     if (ajustar)
         ajustar(m_opciones);
     m_servidor = std::make_unique<prueba::ServidorPrueba>(m_opciones);

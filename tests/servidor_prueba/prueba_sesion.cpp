@@ -4,6 +4,7 @@
 #include "servidor_prueba/fallas.h"
 #include "servidor_prueba/nucleo.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -228,12 +229,12 @@ void PruebaSesion::llegadaPorDireccion()
 
 void PruebaSesion::clavesGuardadasSinTexto()
 {
-    Banco banco;
+    Banco banco(true, [](OpcionesServidor &o) { o.iteracionesClave = OpcionesServidor{}.iteracionesClave; });
     const QJsonObject s = banco.sesion(demo::usuarioAna, demo::claveAna);
     QFile estado(banco.raiz() + QStringLiteral("/estado.json"));
     QVERIFY(estado.open(QIODevice::ReadOnly));
     const QByteArray texto = estado.readAll();
-    QVERIFY(texto.contains("iteraciones"));
+    QVERIFY(texto.contains("\"iteraciones\": 210000"));
     for (const QByteArray &secreto : {QByteArray(demo::claveAna), QByteArray(demo::llaveAna),
                                      s.value("renovacion").toString().toUtf8(), s.value("acceso").toString().toUtf8()})
         QVERIFY2(!texto.contains(secreto), secreto.constData());
@@ -277,6 +278,20 @@ void PruebaSesion::arranqueQueNoPuede()
     QVERIFY(!roto.arrancar()); // a damaged state is never overwritten with an empty one
     QVERIFY(estado.open(QIODevice::ReadOnly));
     QCOMPARE(estado.readAll(), QByteArray("{ no es json"));
+
+    QTemporaryDir conArchivos;
+    QVERIFY(QDir().mkpath(conArchivos.path() + QStringLiteral("/nas/Familia")));
+    QFile propio(conArchivos.path() + QStringLiteral("/nas/Familia/Gastos.csv"));
+    QVERIFY(propio.open(QIODevice::WriteOnly));
+    propio.write("mío");
+    propio.close();
+    OpcionesServidor demoEncima;
+    demoEncima.raiz = conArchivos.path();
+    demoEncima.demo = true;
+    ServidorPrueba encima(demoEncima);
+    QVERIFY(!encima.arrancar()); // the demo never writes over somebody's files
+    QVERIFY(propio.open(QIODevice::ReadOnly));
+    QCOMPARE(propio.readAll(), QByteArray("mío"));
 }
 
 void PruebaSesion::conTls()

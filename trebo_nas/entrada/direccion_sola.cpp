@@ -76,8 +76,10 @@ QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_
         guardadas.preferencia, cliente.get());
     cliente->ponerEleccion(eleccion);
 
+    // Starting on the home address, the first request must not go there before it is measured.
+    const bool enCasa = eleccion->enCasa();
     const QFuture<void> primera = eleccion->elegir();
-    if (eleccion->enCasa())
+    if (enCasa)
         co_await primera;
 
     co_return std::unique_ptr<DireccionSola>(

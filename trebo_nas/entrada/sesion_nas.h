@@ -108,6 +108,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> abrirCon(QUrl direccion, FormaDeEntrar forma);
+    // One turn of the event loop, so whatever the last change triggered runs before the next one.
+    static QCoro::Task<> cederUnaVez();
     QCoro::Task<> conocerEste();
     std::shared_ptr<ClienteNas> clienteSuelto(const QUrl &direccion) const;
     void alPerderSesion(const CuentaNas &cuenta);

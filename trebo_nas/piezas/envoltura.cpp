@@ -45,8 +45,15 @@ void Envoltura::copiarTamano()
     setImplicitSize(m_contenido->implicitWidth(), m_contenido->implicitHeight());
 }
 
+void Envoltura::correrContenido(qreal x)
+{
+    m_corrimiento = x;
+    for (QQuickItem *hijo : childItems())
+        hijo->setX(x);
+}
+
 void Envoltura::llenar(QQuickItem *hijo)
 {
-    hijo->setPosition({0, 0});
+    hijo->setPosition({m_corrimiento, 0});
     hijo->setSize(size());
 }

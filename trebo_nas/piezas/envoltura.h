@@ -13,6 +13,9 @@ public:
     explicit Envoltura(QQuickItem *padre = nullptr);
 
 protected:
+    // Moves the content by `x` from where it fills the item, without touching the layout around.
+    void correrContenido(qreal x);
+
     void itemChange(ItemChange cambio, const ItemChangeData &dato) override;
     void geometryChange(const QRectF &nueva, const QRectF &vieja) override;
 
@@ -22,4 +25,5 @@ private:
     void llenar(QQuickItem *hijo);
 
     QPointer<QQuickItem> m_contenido;
+    qreal m_corrimiento = 0;
 };

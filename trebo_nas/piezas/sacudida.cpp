@@ -2,38 +2,12 @@
 
 #include "tema/movimiento.h"
 
-#include <QMatrix4x4>
-
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-// Moves the item it is attached to sideways, without touching its layout.
-class Corrimiento : public QQuickTransform
-{
-public:
-    using QQuickTransform::QQuickTransform;
-
-    void poner(qreal x)
-    {
-        m_x = x;
-        update();
-    }
-
-    void applyTo(QMatrix4x4 *matriz) const override { matriz->translate(float(m_x), 0); }
-
-private:
-    qreal m_x = 0;
-};
-
-} // namespace
-
 Sacudida::Sacudida(QQuickItem *padre)
     : Envoltura(padre)
-    , m_corrimiento(new Corrimiento(this))
 {
-    m_corrimiento->appendToItem(this);
     m_sacudon.setDuration(420);
     m_sacudon.setStartValue(0.0);
     m_sacudon.setEndValue(1.0);
@@ -68,6 +42,6 @@ void Sacudida::componentComplete()
 void Sacudida::mover(qreal v)
 {
     m_desplazamiento = desplazamientoEn(v);
-    static_cast<Corrimiento *>(m_corrimiento)->poner(m_desplazamiento);
+    correrContenido(m_desplazamiento);
     Q_EMIT desplazamientoChanged();
 }

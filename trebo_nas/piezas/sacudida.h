@@ -5,8 +5,6 @@
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickTransform;
-
 // Shakes its content sideways each time `fallos` changes (a failed form): two swings that fade
 // out over 420 ms. With reduced motion it stays still.
 class Sacudida : public Envoltura
@@ -40,5 +38,4 @@ private:
     bool m_completa = false;
     qreal m_desplazamiento = 0;
     QVariantAnimation m_sacudon;
-    QQuickTransform *m_corrimiento;
 };

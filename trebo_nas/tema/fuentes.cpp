@@ -2,6 +2,7 @@
 
 #include "tema/registro_tema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -35,7 +36,17 @@ QString registrar(const QString &archivo)
     return nombres.constFirst();
 }
 
+// The typefaces must be in place before the first control is made: controls take the
+// application's font only when the controls module starts.
+void alArrancar()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        fuentes::instalar();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(alArrancar)
 
 namespace fuentes {
 

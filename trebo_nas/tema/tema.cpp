@@ -1,28 +1,10 @@
 #include "tema/tema.h"
 
 #include "tema/ajustes_del_sistema.h"
-#include "tema/fuentes.h"
 #include "tema/movimiento.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QJSEngine>
-
-namespace {
-
-// The typefaces and the palette must be in place before the first control is made: controls take
-// the application's font only when they are created.
-void alArrancar()
-{
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        fuentes::instalar();
-        Tema::instancia();
-    }
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(alArrancar)
 
 Tema::Tema()
     : QObject(QCoreApplication::instance())
@@ -35,7 +17,6 @@ Tema::Tema()
             [this](const QVariant &valor) { mostrar(valor.toReal()); });
     connect(AjustesDelSistema::instancia(), &AjustesDelSistema::cambiaron, this,
             &Tema::sistemaOscuroChanged);
-    QGuiApplication::setPalette(paletaDe(m_app));
 }
 
 Tema *Tema::instancia()
@@ -47,9 +28,7 @@ Tema *Tema::instancia()
 Tema *Tema::create(QQmlEngine *, QJSEngine *)
 {
     Tema *t = instancia();
-    // Controls that the app's style leaves to the Basic style read the application palette, which
-    // they take only from the first change after the controls module starts: give it again.
-    QGuiApplication::setPalette(paletaDe(t->m_app));
+
     QJSEngine::setObjectOwnership(t, QJSEngine::CppOwnership);
     return t;
 }
@@ -86,6 +65,5 @@ void Tema::mostrar(qreal haciaOscuro)
     else
         m_app = temaDeLaApp(Grises::entre(Grises::claroDe(), Grises::oscuroDe(), haciaOscuro));
     m_vidrio = AspectoDeVidrio::de(m_app.grises);
-    QGuiApplication::setPalette(paletaDe(m_app));
     Q_EMIT appChanged();
 }

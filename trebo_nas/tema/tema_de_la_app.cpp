@@ -28,38 +28,3 @@ bool operator==(const TemaDeLaApp &a, const TemaDeLaApp &b)
         && a.error == b.error && a.sobreError == b.sobreError && a.barrera == b.barrera
         && a.marca == b.marca;
 }
-
-QPalette paletaDe(const TemaDeLaApp &t)
-{
-    const Grises &g = t.grises;
-    QPalette p;
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(grupo, QPalette::Window, g.fondoPagina);
-        p.setColor(grupo, QPalette::WindowText, g.tinta);
-        p.setColor(grupo, QPalette::Base, g.tarjeta);
-        p.setColor(grupo, QPalette::AlternateBase, g.realce);
-        p.setColor(grupo, QPalette::ToolTipBase, g.elevado);
-        p.setColor(grupo, QPalette::ToolTipText, g.tinta);
-        p.setColor(grupo, QPalette::PlaceholderText, g.tintaSuave);
-        p.setColor(grupo, QPalette::Text, g.tinta);
-        p.setColor(grupo, QPalette::Button, g.realce);
-        p.setColor(grupo, QPalette::ButtonText, g.tinta);
-        p.setColor(grupo, QPalette::BrightText, Qt::white);
-        p.setColor(grupo, QPalette::Light, g.elevado);
-        p.setColor(grupo, QPalette::Midlight, g.linea);
-        p.setColor(grupo, QPalette::Mid, g.borde);
-        p.setColor(grupo, QPalette::Dark, g.tintaSuave);
-        p.setColor(grupo, QPalette::Shadow, Qt::black);
-        p.setColor(grupo, QPalette::Highlight, t.primario);
-        p.setColor(grupo, QPalette::HighlightedText, t.sobrePrimario);
-        p.setColor(grupo, QPalette::Link, g.acento);
-        p.setColor(grupo, QPalette::LinkVisited, g.acento);
-    }
-    // Disabled controls fade into the page, as in the app theme's buttons.
-    p.setColor(QPalette::Disabled, QPalette::WindowText, g.tintaSuave);
-    p.setColor(QPalette::Disabled, QPalette::Text, g.tintaSuave);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, g.tintaSuave);
-    p.setColor(QPalette::Disabled, QPalette::Highlight, conOpacidad(g.tinta, 0.12));
-    p.setColor(QPalette::Disabled, QPalette::HighlightedText, conOpacidad(g.tinta, 0.38));
-    return p;
-}

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPalette>
 #include <QtQml/qqmlregistration.h>
 
 // The colour roles of the app theme that are not plain palette tones: what the controls of the
@@ -43,6 +42,3 @@ public:
 TemaDeLaApp temaDeLaApp(bool oscuro);
 // The same roles on any palette (during the change between light and dark).
 TemaDeLaApp temaDeLaApp(const Grises &grises);
-// The palette roles of the same theme, for the controls drawn by the Basic style and for screens
-// that colour a filled button with `palette.highlight`.
-QPalette paletaDe(const TemaDeLaApp &tema);

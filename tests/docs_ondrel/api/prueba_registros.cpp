@@ -131,8 +131,8 @@ void PruebaRegistros::clase()
     QFETCH(QString, nombre);
     QFETCH(int, clase);
     QCOMPARE(int(Clase::de(tipo, nombre)), clase);
-    QCOMPARE(int(Entrada(nombre, "/"_L1 + nombre, false, 0, {}, tipo).clase()), clase);
-    QCOMPARE(Entrada(nombre, "/"_L1 + nombre, true, 0, {}, tipo).clase(), Clase::carpeta);
+    QCOMPARE(int(Entrada(nombre, "/"_L1 + nombre, false, 0, QDateTime(), tipo).clase()), clase);
+    QCOMPARE(Entrada(nombre, "/"_L1 + nombre, true, 0, QDateTime(), tipo).clase(), Clase::carpeta);
 }
 
 void PruebaRegistros::entradaIdaYVuelta_data()

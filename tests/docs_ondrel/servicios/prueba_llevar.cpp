@@ -88,7 +88,7 @@ Entrada PruebaLlevar::subir(const QString &nombre, qint64 largo, QByteArray *sha
         avance = esperarTarea(m_entorno.docs->subirTramo(m_entorno.lugar, nombre, desde, largo, id, tramo));
         desde = avance.recibido;
     }
-    return Entrada(nombre, *avance.ruta, false, largo, {}, u"application/octet-stream"_s);
+    return Entrada(nombre, *avance.ruta, false, largo, QDateTime(), u"application/octet-stream"_s);
 }
 
 void PruebaLlevar::nombreTemporal_data()

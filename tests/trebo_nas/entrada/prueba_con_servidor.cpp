@@ -12,7 +12,10 @@
 #include "secreto_real.h"
 #include "servidor_prueba/servidor.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
+
+#include <algorithm>
 #include <QTest>
 
 namespace {
@@ -39,22 +42,26 @@ struct Casa {
         nueva();
     }
 
-    // The clients go first and close their connections, so the server stops at once.
+    // The clients go first (once their work in flight ends) and close their connections, so the
+    // server stops at once instead of waiting for idle connections to time out.
     ~Casa()
     {
-        QPointer<ClienteNas> c(sesion->cliente().get());
-        std::weak_ptr<ClienteNas> d = sesion->cliente();
         sesion.reset();
-        for (int i = 0; i < 5; ++i) {
-            QTest::qWait(20);
-            qInfo() << "usos" << d.use_count() << "vivo" << !c.isNull();
-        }
+        const bool idos = QTest::qWaitFor([this] { return std::all_of(clientes.cbegin(), clientes.cend(), [](const auto &c) { return c.isNull(); }); },
+                        2000);
+        if (!idos)
+            qWarning("a client of the test is still alive; the server waits for its connection");
     }
 
     SesionNas &nueva()
     {
         sesion.reset();
         OpcionesSesion opciones;
+        opciones.fabrica = [this](OpcionesCliente deCliente) {
+            auto cliente = std::make_unique<ClienteNas>(std::move(deCliente));
+            clientes.append(cliente.get());
+            return cliente;
+        };
         opciones.almacen = almacen;
         opciones.eventos = &eventos;
         sesion = std::make_unique<SesionNas>(std::move(opciones));
@@ -82,6 +89,7 @@ struct Casa {
     bool listo = false;
     std::shared_ptr<AlmacenNas> almacen;
     EventosDePlataforma eventos;
+    QList<QPointer<ClienteNas>> clientes;
     std::unique_ptr<SesionNas> sesion;
 };
 

@@ -21,7 +21,7 @@ const QString beto = QStringLiteral("beto@casa.test");
 
 QString fixture(const QString &nombre)
 {
-    QFile archivo(QStringLiteral(DATOS_DE_ENTRADA "/") + nombre);
+    QFile archivo(QStringLiteral(DATA_DIR "/entrada/") + nombre);
     if (!archivo.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(archivo.readAll()).trimmed();

@@ -1,6 +1,7 @@
 #include "prueba_cliente_nas.h"
 #include "prueba_direcciones.h"
 #include "prueba_eleccion.h"
+#include "prueba_fichas.h"
 #include "prueba_puerta.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     fallas += QTest::qExec(&direcciones, argc, argv);
     PruebaClienteNas cliente;
     fallas += QTest::qExec(&cliente, argc, argv);
+    PruebaFichas fichas;
+    fallas += QTest::qExec(&fichas, argc, argv);
     PruebaPuerta puerta;
     fallas += QTest::qExec(&puerta, argc, argv);
     PruebaEleccion eleccion;

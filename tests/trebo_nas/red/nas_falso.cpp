@@ -34,6 +34,18 @@ bool esSalud(const PedidoFalso &pedido)
     return pedido.url.path().endsWith(QLatin1String("/api/salud"));
 }
 
+Contestacion queRenueva(const PedidoFalso &pedido)
+{
+    using namespace std::chrono_literals;
+    if (esSalud(pedido))
+        return salud();
+    if (pedido.url.path() == QLatin1String("/api/sesion/renovar"))
+        return sesion(QStringLiteral("acceso-2"), QStringLiteral("renovacion-2")).tras(30ms);
+    if (pedido.encabezado("Authorization") != "Bearer acceso-2")
+        return Contestacion::json(401, {{"error", "sesion_vencida"}});
+    return Contestacion::json(200, {{"ok", true}});
+}
+
 Ambiente::Ambiente()
     : pedido_(Plazos::pedido), docs_(Plazos::docs), reintento_(Plazos::reintento), subida_(Plazos::subida),
       puerta_(Plazos::puerta), medida_(Plazos::medida)

@@ -20,6 +20,9 @@ Contestacion sesion(const QString &acceso, const QString &renovacion, int venceE
                     const QString &nas = QString::fromLatin1(identidad));
 Contestacion vacia(int estado = 200);
 bool esSalud(const PedidoFalso &pedido);
+// A NAS without identity that takes "acceso-2" after a renewal (which answers in 30 ms) and answers
+// every other request with {"ok":true}.
+Contestacion queRenueva(const PedidoFalso &pedido);
 
 // Short limits and a clock the test moves by hand; both restored when it goes.
 class Ambiente

@@ -3,8 +3,6 @@
 #include "ayuda_cliente.h"
 #include "nas_falso.h"
 
-#include "red/error_de_protocolo.h"
-
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,18 +15,6 @@ using nas_falso::Ambiente;
 
 namespace {
 const QRegularExpression llaveValida(QStringLiteral("^[0-9a-f]{32}$"));
-
-// A NAS that takes "acceso-2" after a renewal and answers every other request with {"ok":true}.
-Contestacion nasQueRenueva(const PedidoFalso &pedido)
-{
-    if (nas_falso::esSalud(pedido))
-        return nas_falso::salud();
-    if (pedido.url.path() == "/api/sesion/renovar")
-        return nas_falso::sesion("acceso-2", "renovacion-2").tras(30ms);
-    if (pedido.encabezado("Authorization") != "Bearer acceso-2")
-        return Contestacion::json(401, {{"error", "sesion_vencida"}});
-    return Contestacion::json(200, {{"ok", true}});
-}
 } // namespace
 
 void PruebaClienteNas::errorNasTexto()
@@ -115,121 +101,6 @@ void PruebaClienteNas::encabezados()
     QCOMPARE(cliente->encabezados().size(), 2);
 }
 
-void PruebaClienteNas::asegurarAcceso_data()
-{
-    QTest::addColumn<bool>("conFichas");
-    QTest::addColumn<int>("venceEn");
-    QTest::addColumn<int>("renovaciones");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("vence en 59 s") << true << 59 << 1 << "";
-    QTest::newRow("vence en 61 s") << true << 61 << 0 << "";
-    QTest::newRow("ya vencido") << true << -10 << 1 << "";
-    QTest::newRow("sin fichas") << false << 0 << 0 << "sesion_vencida/401";
-}
-
-void PruebaClienteNas::asegurarAcceso()
-{
-    QFETCH(bool, conFichas);
-    QFETCH(int, venceEn);
-    QFETCH(int, renovaciones);
-    QFETCH(QString, error);
-    Ambiente ambiente;
-    RedFalsa red(nasQueRenueva);
-    auto cliente = ayuda::cliente(red);
-    if (conFichas)
-        cliente->ponerFichas(ayuda::fichas("acceso-1", venceEn));
-
-    EnCurso<void> tarea(cliente->asegurarAcceso());
-    QVERIFY(tarea.esperar());
-    QCOMPARE(ayuda::fallo(tarea), error);
-    QCOMPARE(red.cuantos("/api/sesion/renovar"), renovaciones);
-    if (renovaciones)
-        QCOMPARE(cliente->fichas()->acceso, QStringLiteral("acceso-2"));
-}
-
-void PruebaClienteNas::dosRenovacionesALaVez()
-{
-    Ambiente ambiente;
-    RedFalsa red(nasQueRenueva);
-    QList<std::optional<Fichas>> cambios;
-    auto cliente = ayuda::cliente(red, ayuda::casa, {}, [&](const std::optional<Fichas> &f) { cambios.append(f); });
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
-
-    EnCurso<QJsonObject> una(cliente->conSesion(ayuda::pedido(*cliente, "GET", "/api/docs/lugares")));
-    EnCurso<QJsonObject> otra(cliente->conSesion(ayuda::pedido(*cliente, "POST", "/api/docs/eliminar", "{}")));
-    QVERIFY(una.esperar());
-    QVERIFY(otra.esperar());
-    QCOMPARE(ayuda::fallo(una), QString());
-    QCOMPARE(ayuda::fallo(otra), QString());
-    QCOMPARE(red.cuantos("/api/sesion/renovar"), 1);
-    QCOMPARE(red.cuantos("/api/docs/lugares"), 2);
-    QCOMPARE(red.cuantos("/api/docs/eliminar"), 2);
-    QCOMPARE(cambios.size(), 1);
-    QCOMPARE(cambios.first()->renovacion, QStringLiteral("renovacion-2"));
-}
-
-void PruebaClienteNas::cuatroCientosUnoRenuevaYRepite()
-{
-    Ambiente ambiente;
-    int rechazos = 0;
-    RedFalsa red([&](const PedidoFalso &pedido) {
-        if (pedido.url.path() == "/api/sesion/renovar")
-            return nas_falso::sesion("acceso-2", "renovacion-2");
-        ++rechazos; // a 401 that survives the renewal goes to the caller
-        return Contestacion::json(401, {{"error", "token_invalido"}});
-    });
-    auto cliente = ayuda::cliente(red);
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
-
-    EnCurso<QJsonObject> tarea(cliente->conSesion(ayuda::pedido(*cliente, "GET", "/api/yo")));
-    QVERIFY(tarea.esperar());
-    QCOMPARE(ayuda::fallo(tarea), QStringLiteral("token_invalido/401"));
-    QCOMPARE(rechazos, 2);
-    QCOMPARE(red.cuantos("/api/sesion/renovar"), 1);
-    QCOMPARE(red.pedidosA("/api/yo").last().encabezado("Authorization"), QByteArray("Bearer acceso-2"));
-}
-
-void PruebaClienteNas::renovacionRechazada()
-{
-    Ambiente ambiente;
-    RedFalsa red([](const PedidoFalso &pedido) {
-        if (pedido.url.path() == "/api/sesion/renovar")
-            return Contestacion::json(401, {{"error", "renovacion_invalida"}});
-        return Contestacion::json(401, {{"error", "sesion_vencida"}});
-    });
-    QList<std::optional<Fichas>> cambios;
-    auto cliente = ayuda::cliente(red, ayuda::casa, {}, [&](const std::optional<Fichas> &f) { cambios.append(f); });
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
-
-    EnCurso<QJsonObject> tarea(cliente->conSesion(ayuda::pedido(*cliente, "GET", "/api/yo")));
-    QVERIFY(tarea.esperar());
-    QCOMPARE(ayuda::fallo(tarea), QStringLiteral("renovacion_invalida/401"));
-    QVERIFY(!cliente->fichas());
-    QCOMPARE(cambios.size(), 1);
-    QVERIFY(!cambios.first());
-    QCOMPARE(red.cuantos("/api/yo"), 1);
-
-    // Without tokens nothing more goes out.
-    EnCurso<QJsonObject> otra(cliente->conSesion(ayuda::pedido(*cliente, "GET", "/api/yo")));
-    QVERIFY(otra.esperar());
-    QCOMPARE(ayuda::fallo(otra), QStringLiteral("sesion_vencida/401"));
-    QCOMPARE(red.pedidos().size(), 2);
-}
-
-void PruebaClienteNas::renovacionFallidaConservaFichas()
-{
-    Ambiente ambiente;
-    RedFalsa red([](const PedidoFalso &) { return Contestacion::html(502); });
-    auto cliente = ayuda::cliente(red);
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 10));
-
-    EnCurso<void> tarea(cliente->renovar());
-    QVERIFY(tarea.esperar());
-    QCOMPARE(ayuda::fallo(tarea), QStringLiteral("no_existe/502"));
-    QVERIFY(cliente->fichas());
-    QCOMPARE(cliente->fichas()->acceso, QStringLiteral("acceso-1"));
-}
-
 void PruebaClienteNas::llaveUnaVez_data()
 {
     QTest::addColumn<QByteArray>("verbo");
@@ -269,7 +140,7 @@ void PruebaClienteNas::llaveUnaVez()
 void PruebaClienteNas::llaveDeLaRenovacionEsOtra()
 {
     Ambiente ambiente;
-    RedFalsa red(nasQueRenueva);
+    RedFalsa red(nas_falso::queRenueva);
     auto cliente = ayuda::cliente(red);
     cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
 
@@ -359,96 +230,6 @@ void PruebaClienteNas::fallaDeRed()
     QVERIFY(tarea.esperar());
     QCOMPARE(ayuda::fallo(tarea), QStringLiteral("sin_conexion/0"));
     QCOMPARE(red.cuantos("/api/docs/mover"), 1);
-}
-
-void PruebaClienteNas::guardarSesion()
-{
-    Ambiente ambiente;
-    RedFalsa red;
-    auto cliente = ayuda::cliente(red, ayuda::casa, QStringLiteral("nas-1"));
-
-    const QJsonObject otroNas{{"acceso", "a"}, {"renovacion", "r"}, {"vence_acceso", 900}, {"nas", "nas-2"}};
-    const auto [persona, fichas] = cliente->guardarSesion(otroNas);
-    QCOMPARE(persona, PersonaNas());
-    QCOMPARE(fichas.acceso, QStringLiteral("a"));
-    QCOMPARE(fichas.vence, Ambiente::ahora.addSecs(900));
-    QCOMPARE(cliente->fichas()->renovacion, QStringLiteral("r"));
-    QCOMPARE(*cliente->nasDelServidor(), QStringLiteral("nas-2"));
-    QCOMPARE(*cliente->nasEsperado(), QStringLiteral("nas-1"));
-    QVERIFY(!cliente->puerta().comprobada(ayuda::casa));
-
-    cliente->guardarSesion({{"acceso", "a"}, {"renovacion", "r"}, {"vence_acceso", 900}, {"nas", "nas-1"}});
-    QVERIFY(cliente->puerta().comprobada(ayuda::casa));
-
-    // A client that expects nothing adopts the first identity it hears.
-    auto nuevo = ayuda::cliente(red);
-    const QJsonObject conPersona{{"acceso", "a"}, {"renovacion", "r"}, {"vence_acceso", 60}, {"nas", "nas-9"},
-                                 {"persona", QJsonObject{{"id", 3}, {"usuario", "u@x"}, {"nombre", QJsonValue()},
-                                                         {"rol", "administrador"}, {"espacio", "u"}}}};
-    const PersonaNas leida = nuevo->guardarSesion(conPersona).first;
-    QCOMPARE(*nuevo->nasEsperado(), QStringLiteral("nas-9"));
-    QCOMPARE(leida.id, 3);
-    QCOMPARE(leida.nombre, QString());
-    QVERIFY(leida.esAdministrador());
-    QCOMPARE(leida.espacio, QStringLiteral("u"));
-}
-
-void PruebaClienteNas::sesionMalFormada()
-{
-    Ambiente ambiente;
-    RedFalsa red;
-    auto cliente = ayuda::cliente(red);
-    QVERIFY_THROWS_EXCEPTION(ErrorDeProtocolo, cliente->guardarSesion({{"renovacion", "r"}, {"vence_acceso", 9}}));
-    QVERIFY_THROWS_EXCEPTION(ErrorDeProtocolo,
-                             cliente->guardarSesion({{"acceso", "a"}, {"renovacion", "r"}, {"vence_acceso", 9.5}}));
-    QVERIFY_THROWS_EXCEPTION(ErrorDeProtocolo,
-                             cliente->guardarSesion({{"acceso", 1}, {"renovacion", "r"}, {"vence_acceso", 9}}));
-    QVERIFY(!cliente->fichas());
-}
-
-void PruebaClienteNas::salir()
-{
-    Ambiente ambiente;
-    RedFalsa red([](const PedidoFalso &pedido) {
-        if (nas_falso::esSalud(pedido))
-            return nas_falso::salud();
-        return Contestacion::html(500); // a failed sign-out is ignored
-    });
-    QList<std::optional<Fichas>> cambios;
-    auto cliente = ayuda::cliente(red, ayuda::casa, QStringLiteral("nas-1"),
-                                  [&](const std::optional<Fichas> &f) { cambios.append(f); });
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
-    cliente->puerta().anotarComprobada(ayuda::casa);
-
-    EnCurso<void> tarea(cliente->salir());
-    QVERIFY(!cliente->fichas()); // dropped at once
-    QVERIFY(tarea.esperar());
-    QCOMPARE(ayuda::fallo(tarea), QString());
-    QCOMPARE(cambios.size(), 1);
-    QCOMPARE(red.cuantos("/api/salud"), 1); // forced, although the address was proven
-    const PedidoFalso salida = red.pedidosA("/api/sesion/salir").first();
-    QCOMPARE(salida.json().value("renovacion").toString(), QStringLiteral("renovacion-1"));
-    QCOMPARE(salida.encabezados.size(), 1);
-    QCOMPARE(salida.encabezado("Content-Type"), QByteArray("application/json"));
-}
-
-void PruebaClienteNas::salirSinFichas()
-{
-    Ambiente ambiente;
-    RedFalsa red([](const PedidoFalso &) { return nas_falso::salud(QStringLiteral("otro-nas")); });
-    auto cliente = ayuda::cliente(red, ayuda::casa, QStringLiteral("nas-1"));
-
-    EnCurso<void> nada(cliente->salir());
-    QVERIFY(nada.esperar());
-    QVERIFY(red.pedidos().isEmpty());
-
-    // Another NAS behind the address: the renewal token stays home.
-    cliente->ponerFichas(ayuda::fichas("acceso-1", 900));
-    EnCurso<void> otroNas(cliente->salir());
-    QVERIFY(otroNas.esperar());
-    QCOMPARE(ayuda::fallo(otroNas), QString());
-    QCOMPARE(red.cuantos("/api/sesion/salir"), 0);
-    QCOMPARE(red.pedidos().size(), 1);
 }
 
 void PruebaClienteNas::llamadasDeSesion()

@@ -14,12 +14,6 @@ private Q_SLOTS:
     void respuestas();
     void urlYConsulta();
     void encabezados();
-    void asegurarAcceso_data();
-    void asegurarAcceso();
-    void dosRenovacionesALaVez();
-    void cuatroCientosUnoRenuevaYRepite();
-    void renovacionRechazada();
-    void renovacionFallidaConservaFichas();
     void llaveUnaVez_data();
     void llaveUnaVez();
     void llaveDeLaRenovacionEsOtra();
@@ -27,10 +21,6 @@ private Q_SLOTS:
     void postVencidoDosVeces();
     void getVencidoNoSeRepite();
     void fallaDeRed();
-    void guardarSesion();
-    void sesionMalFormada();
-    void salir();
-    void salirSinFichas();
     void llamadasDeSesion();
     void destruidoConPedidosEnVuelo();
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // An account's initial in a soft accent circle.
@@ -18,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: avatar.inicial
         color: Tema.grises.acento
-        font.pointSize: AjusteDeLetra.enPuntos(0.42 * avatar.lado)
-        font.weight: Font.Bold
+        font: Qt.font({ family: Qt.application.font.family, weight: Font.Bold,
+                        pointSize: AjusteDeLetra.enPuntos(0.42 * avatar.lado) })
     }
 }

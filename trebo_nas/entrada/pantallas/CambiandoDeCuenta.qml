@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // Covers the signed-in app while the session switches accounts: an opaque page with the app's

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import QtQuick.Controls
 import TreboNas.Tema
 import TreboNas.Piezas
@@ -46,7 +47,8 @@ Column {
         placeholderTextColor: Tema.grises.tintaSuave
         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
         EnterKey.type: campo.teclaEnter
-        font.pointSize: AjusteDeLetra.enPuntos(campo.tamanoUsado)
+        font: Qt.font({ family: Qt.application.font.family,
+                        pointSize: AjusteDeLetra.enPuntos(campo.tamanoUsado) })
         leftPadding: campo.ranura
         rightPadding: 12
         topPadding: campo.grande ? 15 : 11

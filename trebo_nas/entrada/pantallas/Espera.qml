@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // The splash while the session starts: the page grey with the app's logo, 72 wide, in the middle.

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // How one address answers: a green dot when it responds, a small spinner while it is measured,

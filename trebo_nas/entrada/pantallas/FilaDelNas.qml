@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import QtQuick.Controls
 import TreboNas.Tema
 

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 import TreboNas.Piezas
 

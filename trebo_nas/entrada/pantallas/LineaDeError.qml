@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // The one message under the sign-in form. It opens and closes by sliding its height, and assistive

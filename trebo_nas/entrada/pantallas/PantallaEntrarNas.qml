@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 import TreboNas.Piezas
 
@@ -19,6 +20,11 @@ Item {
     }
     // The staggered entrance of the form, 0 to 1.
     property real progreso: 0
+
+    // The NAS address sheet over the screen.
+    function abrirDireccionesDelNas() {
+        cuadroDirecciones.abrir();
+    }
 
     NumberAnimation {
         id: aparicion
@@ -54,7 +60,7 @@ Item {
         telefono: marco.enTelefono
         progreso: Movimiento.reducido ? 1 : pantalla.progreso
         espera: pantalla.portada ? pantalla.portada.espera : null
-        onCambiarDireccion: cuadroDirecciones.abrir()
+        onCambiarDireccion: pantalla.abrirDireccionesDelNas()
     }
 
     Connections {

@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Piezas
 
 // The session gate, the app's home: the splash while the session starts, the sign-in screen while

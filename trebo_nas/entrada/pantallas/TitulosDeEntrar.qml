@@ -1,4 +1,5 @@
 import QtQuick
+import TreboNas.Entrada
 import TreboNas.Tema
 
 // The sign-in form's title and subtitle: large and to the left on the phone door (leaving room for

@@ -1,7 +1,22 @@
 #include "entrada/pantallas/modelo_de_cuentas.h"
 
 #include "entrada/pantallas/selector_de_cuentas.h"
+#include "entrada/pantallas/registro_pantallas.h"
 #include "entrada/sesion_nas.h"
+
+namespace {
+
+QCoro::Task<> salirSinFallar(QPointer<SesionNas> sesion)
+{
+    try {
+        if (sesion)
+            co_await sesion->salir();
+    } catch (const std::exception &error) {
+        qCDebug(registroPantallas) << "Docs: no se pudo:" << error.what();
+    }
+}
+
+} // namespace
 
 void ModeloDeCuentas::ponerSesion(SesionNas *sesion)
 {
@@ -21,6 +36,29 @@ void ModeloDeCuentas::rehacer()
     beginResetModel();
     m_cuentas = m_sesion ? m_sesion->cuentas()->lista() : QList<CuentaNas>();
     endResetModel();
+    Q_EMIT cambio();
+}
+
+QString ModeloDeCuentas::personaActiva() const
+{
+    if (!m_sesion || !m_sesion->persona())
+        return {};
+    const PersonaNas &persona = *m_sesion->persona();
+    return persona.nombre.isEmpty() ? persona.usuario : persona.nombre;
+}
+
+QString ModeloDeCuentas::nasActivo() const
+{
+    if (!m_sesion)
+        return {};
+    if (const std::optional<CuentaNas> activa = m_sesion->cuentas()->activa())
+        return activa->nombreDelNas();
+    return CuentaNas::nombrePorDefecto(m_sesion->servidor().value_or(QString()));
+}
+
+void ModeloDeCuentas::salir()
+{
+    salirSinFallar(m_sesion);
 }
 
 int ModeloDeCuentas::rowCount(const QModelIndex &padre) const

@@ -1,0 +1,417 @@
+#include "prueba_terminal.h"
+
+#include "flujos_de_prueba.h"
+
+#include "argumentos.h"
+#include "avance_en_terminal.h"
+#include "barra_de_avance.h"
+#include "docs_cli.h"
+#include "error_de_uso.h"
+#include "nombre_local.h"
+#include "ordenes.h"
+#include "rutas.h"
+#include "salida.h"
+#include "tabla.h"
+#include "terminal.h"
+
+#include "docs_ondrel/servicios/preferencias.h"
+#include "entrada/almacen_en_memoria.h"
+#include "l10n/idiomas.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Corrida
+{
+    int codigo = -1;
+    QString salida;
+    QString errores;
+};
+
+// A run with no storage and no NAS behind it: nothing here may reach either.
+Corrida correr(const QStringList &argumentos)
+{
+    FlujosDePrueba flujos;
+    Terminal terminal(flujos.entrada(), flujos.salida(), flujos.errores());
+    ContextoCli::Entorno entorno{std::make_shared<AlmacenEnMemoria>(), [] { return nullptr; }};
+    Corrida corrida;
+    corrida.codigo = QCoro::waitFor(ejecutarCli(argumentos, terminal, entorno));
+    corrida.salida = flujos.textoDeSalida();
+    corrida.errores = flujos.textoDeErrores();
+    return corrida;
+}
+
+} // namespace
+
+void PruebaTerminal::cleanup()
+{
+    idiomas::instalar(u"en"_s);
+}
+
+void PruebaTerminal::leeLasOpcionesEnCualquierLugar_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<QStringList>("valores");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("ayuda");
+
+    QTest::newRow("delante") << QStringList{u"--json"_s, u"ls"_s, u"/a"_s} << u"ls"_s << QStringList{u"/a"_s} << true << false;
+    QTest::newRow("detrás") << QStringList{u"ls"_s, u"/a"_s, u"--json"_s} << u"ls"_s << QStringList{u"/a"_s} << true << false;
+    QTest::newRow("ayuda corta") << QStringList{u"get"_s, u"-h"_s} << u"get"_s << QStringList{} << false << true;
+    QTest::newRow("-- deja pasar un guion") << QStringList{u"rm"_s, u"--"_s, u"--json"_s, u"-x"_s} << u"rm"_s
+                                             << QStringList{u"--json"_s, u"-x"_s} << false << false;
+    QTest::newRow("un guion solo es un valor") << QStringList{u"get"_s, u"/a"_s, u"-"_s} << u"get"_s
+                                               << QStringList{u"/a"_s, u"-"_s} << false << false;
+    QTest::newRow("nada") << QStringList{} << QString() << QStringList{} << false << false;
+}
+
+void PruebaTerminal::leeLasOpcionesEnCualquierLugar()
+{
+    QFETCH(QStringList, argumentos);
+    const Argumentos leidos = Argumentos::leer(argumentos);
+    QTEST(leidos.orden, "orden");
+    QTEST(leidos.valores, "valores");
+    QTEST(leidos.json, "json");
+    QTEST(leidos.ayuda, "ayuda");
+}
+
+void PruebaTerminal::rechazaUnaOpcionDesconocida()
+{
+    QVERIFY_THROWS_EXCEPTION(ErrorDeUso, Argumentos::leer({u"ls"_s, u"--todo"_s}));
+    QVERIFY_THROWS_EXCEPTION(ErrorDeUso, Argumentos::leer({u"--"_s, u"ls"_s}));
+}
+
+void PruebaTerminal::cuentaLosArgumentos_data()
+{
+    QTest::addColumn<QString>("orden");
+    QTest::addColumn<int>("cuantos");
+    QTest::addColumn<bool>("sirve");
+
+    QTest::newRow("login sin correo") << u"login"_s << 1 << false;
+    QTest::newRow("login") << u"login"_s << 2 << true;
+    QTest::newRow("login con la clave") << u"login"_s << 3 << false;
+    QTest::newRow("get sin destino") << u"get"_s << 1 << true;
+    QTest::newRow("get con destino") << u"get"_s << 2 << true;
+    QTest::newRow("get de más") << u"get"_s << 3 << false;
+    QTest::newRow("put sin carpeta") << u"put"_s << 1 << false;
+    QTest::newRow("put de muchos") << u"put"_s << 40 << true;
+    QTest::newRow("rm de nada") << u"rm"_s << 0 << false;
+    QTest::newRow("accounts con algo") << u"accounts"_s << 1 << false;
+    QTest::newRow("undo") << u"undo"_s << 1 << true;
+}
+
+void PruebaTerminal::cuentaLosArgumentos()
+{
+    QFETCH(QString, orden);
+    QFETCH(int, cuantos);
+    QFETCH(bool, sirve);
+    const Orden *buscada = Orden::buscar(orden);
+    QVERIFY(buscada);
+    QStringList valores;
+    for (int i = 0; i < cuantos; ++i)
+        valores.append(u"/x%1"_s.arg(i));
+    bool rechazo = false;
+    try {
+        buscada->revisar(valores);
+    } catch (const ErrorDeUso &error) {
+        rechazo = true;
+        QVERIFY(error.mensaje().contains(buscada->uso()));
+    }
+    QCOMPARE(rechazo, !sirve);
+}
+
+void PruebaTerminal::ayudaDeCadaOrden()
+{
+    for (const Orden &orden : Orden::todas()) {
+        const Corrida corrida = correr({QString::fromLatin1(orden.nombre), u"--help"_s});
+        QCOMPARE(corrida.codigo, 0);
+        QVERIFY2(corrida.salida.startsWith(u"Usage: "_s + orden.uso()), qPrintable(corrida.salida));
+        QVERIFY(corrida.salida.contains(u"docs-cli "_s + QString::fromLatin1(orden.nombre)));
+        QVERIFY(corrida.errores.isEmpty());
+    }
+    const Corrida general = correr({u"--help"_s});
+    QCOMPARE(general.codigo, 0);
+    for (const Orden &orden : Orden::todas())
+        QVERIFY(general.salida.contains(u"  "_s + QString::fromLatin1(orden.nombre) + u' '));
+    QVERIFY(general.salida.contains(u"Exit codes:"_s));
+}
+
+void PruebaTerminal::usoEquivocadoSaleConDos_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("dice");
+
+    QTest::newRow("sin orden") << QStringList{} << u"Usage: docs-cli"_s;
+    QTest::newRow("orden desconocida") << QStringList{u"borrar"_s} << u"There is no command borrar"_s;
+    QTest::newRow("opción desconocida") << QStringList{u"ls"_s, u"-l"_s, u"/a"_s} << u"Unknown option: -l"_s;
+    QTest::newRow("falta la carpeta") << QStringList{u"put"_s, u"a.txt"_s} << u"Usage: docs-cli put FILE... FOLDER"_s;
+    QTest::newRow("sobra un argumento") << QStringList{u"logout"_s, u"ana"_s} << u"Too many arguments."_s;
+    QTest::newRow("movimiento que no es número") << QStringList{u"undo"_s, u"siete"_s} << u"siete is not a change number"_s;
+    QTest::newRow("nombre con barra") << QStringList{u"rename"_s, u"/a/b.txt"_s, u"c/d.txt"_s}
+                                      << u"That name won't work: no slashes, and it can't start with a dot."_s;
+    QTest::newRow("carpeta con punto") << QStringList{u"mkdir"_s, u"/a/.oculta"_s}
+                                       << u"That name won't work: no slashes, and it can't start with a dot."_s;
+    QTest::newRow("dirección con blancos") << QStringList{u"login"_s, u"nas casa"_s, u"ana@example.com"_s}
+                                           << u"That address isn't valid. Example: 192.168.1.20:8090"_s;
+}
+
+// A usage error is found before anything is read or sent: these runs have no account and no NAS.
+void PruebaTerminal::usoEquivocadoSaleConDos()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, dice);
+    const Corrida corrida = correr(argumentos);
+    QCOMPARE(corrida.codigo, 2);
+    QVERIFY2(corrida.errores.contains(dice), qPrintable(corrida.errores));
+    QVERIFY(corrida.salida.isEmpty());
+}
+
+void PruebaTerminal::usoEquivocadoEnJson()
+{
+    const Corrida corrida = correr({u"--json"_s, u"ls"_s});
+    QCOMPARE(corrida.codigo, 2);
+    const QJsonObject error = QJsonDocument::fromJson(corrida.salida.toUtf8()).object();
+    QCOMPARE(error.value(u"error"_s).toString(), u"uso"_s);
+    QCOMPARE(error.value(u"salida"_s).toInt(), 2);
+    QVERIFY(error.value(u"mensaje"_s).toString().contains(u"docs-cli ls PATH"_s));
+    QVERIFY(corrida.errores.contains(error.value(u"mensaje"_s).toString()));
+}
+
+void PruebaTerminal::hablaElIdiomaDeLaPersona()
+{
+    QVERIFY(idiomas::instalar(u"es"_s));
+    const Corrida ayuda = correr({u"--help"_s});
+    QVERIFY2(ayuda.salida.startsWith(u"Uso: "_s), qPrintable(ayuda.salida));
+    const Corrida nombre = correr({u"rename"_s, u"/a/b.txt"_s, u".c"_s});
+    QCOMPARE(nombre.codigo, 2);
+    // The same message as the app's table, in the same language.
+    QVERIFY2(nombre.errores.contains(u"Ese nombre no sirve: sin barras y sin empezar con un punto."_s),
+             qPrintable(nombre.errores));
+
+    QVERIFY(idiomas::instalar(u"pt"_s));
+    const Corrida orden = correr({u"borrar"_s});
+    QVERIFY2(orden.errores.contains(u"borrar"_s) && !orden.errores.contains(u"There is no command"_s),
+             qPrintable(orden.errores));
+}
+
+void PruebaTerminal::claveDeLaEntradaQueNoEsTerminal()
+{
+    FlujosDePrueba flujos("clave con blancos al final  \nsegunda línea\n");
+    Terminal terminal(flujos.entrada(), flujos.salida(), flujos.errores());
+    QVERIFY(!terminal.entradaEsTerminal());
+    QCOMPARE(terminal.leerClave(u"Password: "_s), std::optional<QString>(u"clave con blancos al final  "_s));
+    // Nothing is asked where nobody can answer.
+    QVERIFY(flujos.textoDeErrores().isEmpty());
+
+    FlujosDePrueba vacia;
+    Terminal sinNada(vacia.entrada(), vacia.salida(), vacia.errores());
+    QCOMPARE(sinNada.leerClave(u"Password: "_s), std::nullopt);
+
+    FlujosDePrueba windows("clave\r\n");
+    Terminal conRetorno(windows.entrada(), windows.salida(), windows.errores());
+    QCOMPARE(conRetorno.leerClave(u"Password: "_s), std::optional<QString>(u"clave"_s));
+}
+
+void PruebaTerminal::claveEnLaTerminalSinEco()
+{
+    Pty pty;
+    FlujosDePrueba flujos;
+    Terminal terminal(pty.terminal(), flujos.salida(), pty.terminal());
+    QVERIFY(terminal.entradaEsTerminal());
+    QVERIFY(pty.conEco());
+
+    pty.teclearSinEcoTras("Password for ana: ", "secreto-ñ-1\n");
+    QCOMPARE(terminal.leerClave(u"Password for ana: "_s), std::optional<QString>(u"secreto-ñ-1"_s));
+    QTRY_VERIFY(pty.escrito().contains("Password for ana: "));
+    QTest::qWait(50);
+    QVERIFY2(!pty.escrito().contains("secreto"), pty.escrito().constData());
+    QVERIFY(pty.conEco());
+}
+
+void PruebaTerminal::barraConRitmoYTiempoRestante()
+{
+    qint64 ahora = 0;
+    BarraDeAvance barra(u"informe.pdf"_s, 20'000'000, [&ahora] { return ahora; });
+    QCOMPARE(barra.velocidad(), std::nullopt);
+    QVERIFY(barra.linea(100).contains(u"--:-- left"_s));
+
+    ahora = 1000;
+    barra.avanzar(2'000'000);
+    QCOMPARE(*barra.velocidad(), 2'000'000.0);
+    QCOMPARE(barra.segundosRestantes(), std::optional<qint64>(9));
+
+    const QString linea = barra.linea(100);
+    QVERIFY2(linea.startsWith(u"informe.pdf  10% [####"_s), qPrintable(linea));
+    QVERIFY2(linea.contains(u"2.0 MB / 20.0 MB  2.0 MB/s  0:09 left"_s), qPrintable(linea));
+
+    // Only the last five seconds count: a stall brings the rate down.
+    ahora = 7000;
+    barra.avanzar(2'000'000);
+    ahora = 8000;
+    barra.avanzar(3'000'000);
+    QCOMPARE(*barra.velocidad(), 1'000'000.0 / 7.0 * 1.0);
+    ahora = 9000;
+    barra.avanzar(20'000'000);
+    QVERIFY(!barra.linea(100).contains(u"left"_s));
+    QVERIFY(barra.linea(100).contains(u"100%"_s));
+    QCOMPARE(BarraDeAvance::duracion(3725), u"1:02:05"_s);
+}
+
+void PruebaTerminal::barraCabeEnLaTerminal_data()
+{
+    QTest::addColumn<int>("columnas");
+    QTest::newRow("ancha") << 200;
+    QTest::newRow("normal") << 80;
+    QTest::newRow("angosta") << 40;
+    QTest::newRow("mínima") << 12;
+}
+
+void PruebaTerminal::barraCabeEnLaTerminal()
+{
+    QFETCH(int, columnas);
+    qint64 ahora = 0;
+    BarraDeAvance barra(u"un nombre de archivo muy largo que no entra en ninguna parte.mp4"_s, 5'000'000'000,
+                        [&ahora] { return ahora; });
+    ahora = 2000;
+    barra.avanzar(1'234'567'890);
+    const QString linea = barra.linea(columnas);
+    QVERIFY2(linea.size() < columnas, qPrintable(linea));
+    if (columnas >= 80)
+        QVERIFY2(linea.contains(u" 24% ["_s), qPrintable(linea));
+}
+
+void PruebaTerminal::avanceSoloEnUnaTerminal()
+{
+    FlujosDePrueba flujos;
+    Terminal aArchivos(flujos.entrada(), flujos.salida(), flujos.errores());
+    AvanceEnTerminal sinPersona(aArchivos);
+    QVERIFY(!sinPersona.dibuja());
+    sinPersona.empezar(u"a.bin"_s, 100);
+    sinPersona.avanzar(50);
+    sinPersona.terminar();
+    QVERIFY(flujos.textoDeErrores().isEmpty());
+    QVERIFY(flujos.textoDeSalida().isEmpty());
+
+    Pty pty;
+    Terminal aLaTerminal(flujos.entrada(), flujos.salida(), pty.terminal());
+    AvanceEnTerminal conPersona(aLaTerminal);
+    QVERIFY(conPersona.dibuja());
+    conPersona.empezar(u"a.bin"_s, 100);
+    conPersona.avanzar(100);
+    conPersona.terminar();
+    QTRY_VERIFY(pty.escrito().contains("a.bin 100% ["));
+    QVERIFY(pty.escrito().startsWith("\r\x1b[K"));
+    QVERIFY(pty.escrito().endsWith("\r\n"));
+    QVERIFY(flujos.textoDeSalida().isEmpty());
+}
+
+void PruebaTerminal::avanceDibujaDiezVecesPorSegundo()
+{
+    Pty pty;
+    FlujosDePrueba flujos;
+    Terminal terminal(flujos.entrada(), flujos.salida(), pty.terminal());
+    qint64 ahora = 0;
+    AvanceEnTerminal avance(terminal, [&ahora] { return ahora; });
+    avance.empezar(u"a.bin"_s, 1000);
+    for (int i = 1; i <= 1000; ++i) {
+        ahora = i; // one millisecond per byte: one second in all
+        avance.avanzar(i);
+    }
+    avance.terminar();
+    QTest::qWait(100);
+    // The first drawing, one every 100 ms, and the last one.
+    QCOMPARE(pty.escrito().count("\r\x1b[K"), 12);
+}
+
+void PruebaTerminal::tablaAlineaColumnas()
+{
+    Tabla tabla({Tabla::izquierda, Tabla::derecha, Tabla::izquierda});
+    tabla.agregar({u"12 mar"_s, u"1.5 KB"_s, u"a.txt"_s});
+    tabla.agregar({u"hoy"_s, u"123 MB"_s, u"carpeta/"_s});
+    tabla.agregar({QString(), QString(), u"sin fecha"_s});
+    QCOMPARE(tabla.texto(), u"12 mar  1.5 KB  a.txt\n"
+                            "hoy     123 MB  carpeta/\n"
+                            "                sin fecha\n"_s);
+}
+
+void PruebaTerminal::nombresDelNasQuedanEnSuCarpeta_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("seguro");
+    QTest::newRow("común") << u"Atardecer.jpg"_s << u"Atardecer.jpg"_s;
+    QTest::newRow("sube") << u".."_s << u"_"_s;
+    QTest::newRow("punto") << u"."_s << u"_"_s;
+    QTest::newRow("vacío") << QString() << u"_"_s;
+    QTest::newRow("con barras") << u"../../.bashrc"_s << u".._.._.bashrc"_s;
+    QTest::newRow("barra invertida") << u"a\\b"_s << u"a_b"_s;
+    QTest::newRow("control") << u"a\nb"_s << u"a_b"_s;
+}
+
+void PruebaTerminal::nombresDelNasQuedanEnSuCarpeta()
+{
+    QFETCH(QString, nombre);
+    QTEST(nombreLocal(nombre), "seguro");
+}
+
+void PruebaTerminal::rutasComoSeEscriben_data()
+{
+    QTest::addColumn<QString>("escrita");
+    QTest::addColumn<QString>("limpia");
+    QTest::addColumn<QString>("padre");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("archivo") << u"/Familia/a.txt"_s << u"/Familia/a.txt"_s << u"/Familia"_s << u"a.txt"_s;
+    QTest::newRow("con barra final") << u"/Familia/Fotos//"_s << u"/Familia/Fotos"_s << u"/Familia"_s << u"Fotos"_s;
+    QTest::newRow("lugar") << u"/Familia"_s << u"/Familia"_s << u"/"_s << u"Familia"_s;
+    QTest::newRow("raíz") << u"/"_s << u"/"_s << u"/"_s << QString();
+    QTest::newRow("sin barra") << u"Familia"_s << u"Familia"_s << QString() << u"Familia"_s;
+}
+
+void PruebaTerminal::rutasComoSeEscriben()
+{
+    QFETCH(QString, escrita);
+    const QString limpia = rutas::limpia(escrita);
+    QTEST(limpia, "limpia");
+    QTEST(rutas::padre(limpia), "padre");
+    QTEST(rutas::nombre(limpia), "nombre");
+}
+
+void PruebaTerminal::unSoloDocumentoJson()
+{
+    FlujosDePrueba flujos;
+    Terminal terminal(flujos.entrada(), flujos.salida(), flujos.errores());
+    Salida salida(terminal, true);
+    salida.linea(u"para personas"_s);
+    salida.documento(QJsonObject{{u"subidas"_s, 1}});
+    salida.fallo(u"sin_espacio"_s, u"No entra."_s, CodigoDeSalida::rechazado);
+    QCOMPARE(QJsonDocument::fromJson(flujos.textoDeSalida().toUtf8()).object(), (QJsonObject{{u"subidas"_s, 1}}));
+    QCOMPARE(flujos.textoDeErrores(), u"docs-cli: No entra.\n"_s);
+}
+
+void PruebaTerminal::elEjecutableSaleConSuCodigo_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("codigo");
+    QTest::newRow("ayuda") << QStringList{u"--help"_s} << 0;
+    QTest::newRow("versión") << QStringList{u"--version"_s} << 0;
+    QTest::newRow("ayuda de una orden") << QStringList{u"put"_s, u"--help"_s} << 0;
+    QTest::newRow("sin orden") << QStringList{} << 2;
+    QTest::newRow("orden desconocida") << QStringList{u"rmdir"_s, u"/a"_s} << 2;
+    QTest::newRow("faltan argumentos") << QStringList{u"mv"_s, u"/a"_s} << 2;
+}
+
+void PruebaTerminal::elEjecutableSaleConSuCodigo()
+{
+    QFETCH(QStringList, argumentos);
+    QProcess proceso;
+    proceso.start(QStringLiteral(DOCS_CLI), argumentos);
+    QVERIFY(proceso.waitForFinished(30000));
+    QCOMPARE(proceso.exitStatus(), QProcess::NormalExit);
+    QTEST(proceso.exitCode(), "codigo");
+}
