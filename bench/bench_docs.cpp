@@ -7,6 +7,7 @@
 #include "docs_ondrel/api/lector_de_carpeta.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "docs_ondrel/servicios/subidas.h"
+#include "red/una_vez.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -121,22 +122,23 @@ int listado(const QString &archivo)
     return 0;
 }
 
-// The same 8 MiB chunks as Subidas, sent by one curl process over one connection.
+// The same 8 MiB requests as Subidas (headers included: the server does the same work for each),
+// sent by one curl process over one connection.
 double subirConCurl(const QString &url, const QString &ficha, const QString &carpeta, const QString &archivo)
 {
     QTemporaryDir trozos;
     QFile origen(archivo);
-    origen.open(QIODevice::ReadOnly);
+    if (!origen.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no se pudo leer el archivo");
     const qint64 total = origen.size();
     const QString id = Subida::idNuevo();
     const QString nombre = "curl-"_L1 + QFileInfo(archivo).fileName();
-    QString config = u"silent\nshow-error\nfail\noutput = \"/dev/null\"\n"_s
-                     u"header = \"Authorization: Bearer "_s + ficha + u"\"\n"_s
-                     u"header = \"Content-Type: application/octet-stream\"\nheader = \"Expect:\"\n"_s;
+    QString config = u"silent\nshow-error\n"_s;
     for (qint64 desde = 0, n = 0; desde < total; desde += Subidas::tramo, ++n) {
         const QString trozo = trozos.filePath(QString::number(n));
         QFile salida(trozo);
-        salida.open(QIODevice::WriteOnly);
+        if (!salida.open(QIODevice::WriteOnly))
+            throw std::runtime_error("no se pudo escribir un tramo");
         salida.write(origen.read(Subidas::tramo));
         salida.close();
         QUrlQuery q;
@@ -147,10 +149,17 @@ double subirConCurl(const QString &url, const QString &ficha, const QString &car
         q.addQueryItem(u"subida"_s, id);
         QUrl destino(url + "/api/docs/subida"_L1);
         destino.setQuery(q);
-        config += u"upload-file = \""_s + trozo + u"\"\nurl = \""_s + destino.toString(QUrl::FullyEncoded) + u"\"\n"_s;
+        if (n > 0)
+            config += u"next\n"_s;
+        config += u"fail\noutput = \"/dev/null\"\n"_s
+                  u"header = \"Authorization: Bearer "_s + ficha + u"\"\n"_s
+                  u"header = \"Content-Type: application/octet-stream\"\nheader = \"Expect:\"\n"_s
+                  u"header = \"Vantic-Una-Vez: "_s + UnaVez::llaveNueva() + u"\"\n"_s
+                  u"upload-file = \""_s + trozo + u"\"\nurl = \""_s + destino.toString(QUrl::FullyEncoded) + u"\"\n"_s;
     }
     QFile configuracion(trozos.filePath(u"curl.conf"_s));
-    configuracion.open(QIODevice::WriteOnly);
+    if (!configuracion.open(QIODevice::WriteOnly))
+        throw std::runtime_error("no se pudo escribir la configuración de curl");
     configuracion.write(config.toUtf8());
     configuracion.close();
 

@@ -36,13 +36,14 @@ BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj)
     : m_nombre(std::move(nombre))
     , m_total(std::max<qint64>(total, 0))
     , m_reloj(std::move(reloj))
+    , m_inicio(m_reloj())
 {
-    m_muestras.append({m_reloj(), 0});
+    m_muestras.append({m_inicio, 0});
 }
 
 void BarraDeAvance::avanzar(qint64 hechos)
 {
-    m_hechos = std::clamp<qint64>(hechos, 0, std::max(m_total, hechos));
+    m_hechos = std::max<qint64>(hechos, 0);
     const qint64 ahora = m_reloj();
     m_muestras.append({ahora, m_hechos});
     // Keep one sample older than the window as the base of the rate.
@@ -84,17 +85,22 @@ QString BarraDeAvance::linea(int columnas) const
     const QString porciento = QStringLiteral("%1%").arg(porcentaje, 3);
     const QString cantidad = tr("%1 / %2").arg(Formato::tamanoLegible(m_hechos, idiomas::actual()),
                                                Formato::tamanoLegible(m_total, idiomas::actual()));
-    const auto ritmo = velocidad();
-    const QString velocidadTexto = ritmo ? tr("%1/s").arg(Formato::tamanoLegible(qint64(*ritmo), idiomas::actual()))
-                                         : QStringLiteral("--/s");
-    const auto restan = segundosRestantes();
-    const QString falta = m_hechos >= m_total && m_total > 0
-                              ? QString()
-                              : tr("%1 left").arg(restan ? duracion(*restan) : QStringLiteral("--:--"));
-
-    QString cola = QStringLiteral("  ") + cantidad + QStringLiteral("  ") + velocidadTexto;
-    if (!falta.isEmpty())
-        cola += QStringLiteral("  ") + falta;
+    const bool completa = m_hechos >= m_total;
+    std::optional<double> ritmo = velocidad();
+    if (completa) {
+        const qint64 lapso = m_muestras.constLast().first - m_inicio;
+        ritmo = lapso > 0 && m_hechos > 0 ? std::optional<double>(double(m_hechos) * 1000.0 / double(lapso))
+                                           : std::nullopt;
+    }
+    QString cola = QStringLiteral("  ") + cantidad;
+    if (ritmo)
+        cola += QStringLiteral("  ") + tr("%1/s").arg(Formato::tamanoLegible(qint64(*ritmo), idiomas::actual()));
+    else if (!completa)
+        cola += QStringLiteral("  --/s");
+    if (!completa) {
+        const auto restan = segundosRestantes();
+        cola += QStringLiteral("  ") + tr("%1 left").arg(restan ? duracion(*restan) : QStringLiteral("--:--"));
+    }
 
     // The name takes at most a quarter of the line; the bar takes what is left, at least 10 marks.
     const int anchoNombre = std::min<int>(m_nombre.size(), std::max(columnas / 4, 8));

@@ -30,7 +30,8 @@ public:
     // None while the rate is unknown or nothing moves.
     std::optional<qint64> segundosRestantes() const;
 
-    // "name  45% [#####......]  9.0 MB / 20.0 MB  3.2 MB/s  0:04 left", cut to `columnas`.
+    // "name  45% [#####......]  9.0 MB / 20.0 MB  3.2 MB/s  0:04 left", cut to `columnas`. Once
+    // the transfer is complete the rate is its average over the whole transfer.
     QString linea(int columnas) const;
 
     static QString duracion(qint64 segundos);
@@ -39,6 +40,7 @@ private:
     QString m_nombre;
     qint64 m_total;
     Reloj m_reloj;
+    qint64 m_inicio;
     qint64 m_hechos = 0;
     QList<QPair<qint64, qint64>> m_muestras; // (ms, bytes), oldest first
 };

@@ -8,4 +8,5 @@ enum class CodigoDeSalida : int {
     sinSesion = 3,    // no account is signed in, or its session ended
     sinConexion = 4,  // the NAS could not be reached
     rechazado = 5,    // the NAS answered and refused (wrong password, no permission, no such file…)
+    interrumpido = 130, // Ctrl+C stopped the command (128 + SIGINT, as shells report it)
 };

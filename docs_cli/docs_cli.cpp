@@ -3,6 +3,7 @@
 #include "argumentos.h"
 #include "error_de_uso.h"
 #include "fallo.h"
+#include "interrupcion.h"
 #include "ordenes.h"
 #include "registro_cli.h"
 
@@ -61,6 +62,8 @@ QCoro::Task<int> ejecutarCli(QStringList argumentos, Terminal &terminal, Context
     }
 
     ContextoCli contexto(terminal, leidos.json, std::move(entorno));
+    Interrupcion interrupcion;
+    QObject::connect(&interrupcion, &Interrupcion::llegada, &contexto.red(), &RedConAvance::cortar);
     CodigoDeSalida codigo = CodigoDeSalida::hecho;
     std::exception_ptr falla;
     QString textoDeLaFalla;
@@ -72,7 +75,11 @@ QCoro::Task<int> ejecutarCli(QStringList argumentos, Terminal &terminal, Context
     } catch (...) {
         falla = std::current_exception();
     }
-    if (falla) {
+    if (interrupcion.llego() && (falla || codigo != CodigoDeSalida::hecho)) {
+        contexto.avance().borrar();
+        contexto.salida().fallo(QStringLiteral("interrumpido"), Textos::tr("Interrupted."), CodigoDeSalida::interrumpido);
+        codigo = CodigoDeSalida::interrumpido;
+    } else if (falla) {
         contexto.avance().borrar();
         const Fallo fallo = Fallo::de(falla, QLatin1String(orden->nombre) == QLatin1String("login"));
         qCDebug(registroCli).noquote() << "Docs: no se pudo:" << textoDeLaFalla;

@@ -212,8 +212,9 @@ QString Orden::ayudaGeneral()
         {CodigoDeSalida::sinSesion, QT_TRANSLATE_NOOP("Orden", "not signed in, or the session ended")},
         {CodigoDeSalida::sinConexion, QT_TRANSLATE_NOOP("Orden", "the NAS could not be reached")},
         {CodigoDeSalida::rechazado, QT_TRANSLATE_NOOP("Orden", "the NAS refused (password, permission, no such file…)")},
+        {CodigoDeSalida::interrumpido, QT_TRANSLATE_NOOP("Orden", "interrupted with Ctrl+C; nothing half-written is left")},
     };
     for (const auto &[codigo, significado] : codigos)
-        texto += QStringLiteral("  %1  ").arg(int(codigo)) + traducir(significado) + QLatin1Char('\n');
+        texto += QStringLiteral("  %1  ").arg(int(codigo), 3) + traducir(significado) + QLatin1Char('\n');
     return texto;
 }

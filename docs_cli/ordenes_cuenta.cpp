@@ -8,7 +8,6 @@
 #include "entrada/cuentas_nas.h"
 #include "entrada/pantallas/textos_de_entrar.h"
 #include "entrada/sesion_nas.h"
-#include "red/cliente_nas.h"
 #include "red/direcciones.h"
 #include "red/plazos.h"
 
@@ -23,6 +22,14 @@ namespace {
 struct Textos
 {
     Q_DECLARE_TR_FUNCTIONS(OrdenesCuenta)
+};
+
+// The password as typed, overwritten when the command is done with it, whichever way it ends, so
+// it does not stay behind in freed memory.
+struct ClaveQueSeBorra
+{
+    QString texto;
+    ~ClaveQueSeBorra() { texto.fill(QChar(u'\0')); }
 };
 
 QJsonObject aJson(const CuentaNas &cuenta, bool activa, bool sesion)
@@ -99,18 +106,13 @@ QCoro::Task<CodigoDeSalida> ordenEntrar(ContextoCli &contexto, QStringList valor
                              Textos::tr("This NAS has no account yet: create the first one in the Docs app."),
                              CodigoDeSalida::rechazado);
 
-    std::optional<QString> clave = contexto.terminal().leerClave(Textos::tr("Password for %1: ").arg(usuario));
-    if (!clave || clave->isEmpty())
+    std::optional<QString> leida = contexto.terminal().leerClave(Textos::tr("Password for %1: ").arg(usuario));
+    if (!leida || leida->isEmpty())
         throw ErrorDeUso(Textos::tr("No password was given."));
+    const ClaveQueSeBorra clave{std::move(*leida)};
 
     co_await contexto.cargarCuentas();
-    // The password sign-in of the session, with the sign-in call held in a named function: GCC 12
-    // destroys the captures of a lambda written inside a co_await expression twice.
-    const SesionNas::FormaDeEntrar conClave = [usuario, clave = *clave](std::shared_ptr<ClienteNas> cliente) {
-        return cliente->entrar(usuario, clave);
-    };
-    clave->fill(QChar(u'\0'));
-    co_await contexto.sesion().abrir(*direccion, conClave);
+    co_await contexto.sesion().entrar(*direccion, usuario, clave.texto);
 
     const CuentasNas &cuentas = *contexto.sesion().cuentas();
     const CuentaNas cuenta = *cuentas.activa();

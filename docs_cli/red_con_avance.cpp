@@ -1,6 +1,7 @@
 #include "red_con_avance.h"
 
 #include <QJsonObject>
+#include <QTimer>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
@@ -9,6 +10,8 @@ QNetworkReply *RedConAvance::createRequest(Operation operacion, const QNetworkRe
 {
     QNetworkReply *respuesta = QNetworkAccessManager::createRequest(operacion, pedido, datos);
     m_enCurso.insert(respuesta);
+    if (m_cortada)
+        QTimer::singleShot(0, respuesta, &QNetworkReply::abort);
     connect(respuesta, &QNetworkReply::finished, this, [this, respuesta] { terminado(respuesta); });
     connect(respuesta, &QObject::destroyed, this, [this](QObject *cual) { terminado(cual); });
     const QUrl direccion = pedido.url();
@@ -30,6 +33,15 @@ QNetworkReply *RedConAvance::createRequest(Operation operacion, const QNetworkRe
         }
     }
     return respuesta;
+}
+
+void RedConAvance::cortar()
+{
+    m_cortada = true;
+    // Queued, so whoever waits for an answer is already listening when it ends.
+    for (QObject *respuesta : std::as_const(m_enCurso))
+        if (auto *pedido = qobject_cast<QNetworkReply *>(respuesta))
+            QTimer::singleShot(0, pedido, &QNetworkReply::abort);
 }
 
 void RedConAvance::terminado(QObject *respuesta)

@@ -20,6 +20,9 @@ public:
 
     // Requests started through it that have not ended yet.
     qsizetype enCurso() const { return m_enCurso.size(); }
+    // Stops every request on its way and every later one, each ending as an answer that never
+    // came: the command was interrupted.
+    void cortar();
 
     // The last refusal the NAS answered to a request of upload `subida` (a 409 "desfasado" is
     // no refusal: the upload goes on from the NAS's count), or none.
@@ -47,4 +50,5 @@ private:
     QSet<QObject *> m_enCurso;
     QHash<QString, RespuestaHttp> m_rechazos;
     QSet<QString> m_sinRespuesta;
+    bool m_cortada = false;
 };

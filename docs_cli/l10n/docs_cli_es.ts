@@ -37,6 +37,10 @@
         <source>There is no command %1. The commands are listed by: docs-cli --help</source>
         <translation>No hay ninguna orden %1. Las órdenes se listan con: docs-cli --help</translation>
     </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrumpido.</translation>
+    </message>
 </context>
 <context>
     <name>Fallo</name>
@@ -296,6 +300,10 @@ Un archivo se escribe a medida que llega, con un nombre provisorio al lado del d
     <message>
         <source>Reverts the change with that number, as the command that made the change printed it.</source>
         <translation>Deshace el cambio con ese número, tal como lo mostró la orden que hizo el cambio.</translation>
+    </message>
+    <message>
+        <source>interrupted with Ctrl+C; nothing half-written is left</source>
+        <translation>interrumpido con Ctrl+C; no queda nada escrito a medias</translation>
     </message>
 </context>
 <context>

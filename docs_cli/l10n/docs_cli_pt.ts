@@ -37,6 +37,10 @@
         <source>There is no command %1. The commands are listed by: docs-cli --help</source>
         <translation>Não existe o comando %1. Os comandos são listados por: docs-cli --help</translation>
     </message>
+    <message>
+        <source>Interrupted.</source>
+        <translation>Interrompido.</translation>
+    </message>
 </context>
 <context>
     <name>Fallo</name>
@@ -296,6 +300,10 @@ Um arquivo é escrito conforme chega, com um nome provisório ao lado do destino
     <message>
         <source>Reverts the change with that number, as the command that made the change printed it.</source>
         <translation>Desfaz a mudança com esse número, como o comando que a fez mostrou.</translation>
+    </message>
+    <message>
+        <source>interrupted with Ctrl+C; nothing half-written is left</source>
+        <translation>interrompido com Ctrl+C; nada fica escrito pela metade</translation>
     </message>
 </context>
 <context>

@@ -45,13 +45,11 @@ struct ClienteNasDocs::Destino
         escritos = 0;
         sinDatos = false;
         fallaDeEscritura.clear();
-        if (!archivo.isOpen() && !archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            fallaDeEscritura = archivo.errorString();
-        else if (!archivo.resize(0) || !archivo.seek(0))
-            fallaDeEscritura = archivo.errorString();
-        if (!fallaDeEscritura.isEmpty()) {
+        if ((!archivo.isOpen() && !archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            || !archivo.resize(0) || !archivo.seek(0)) {
             reply->abort();
-            return;
+            reply->deleteLater();
+            throw std::runtime_error(("no se pudo escribir: " + archivo.errorString()).toStdString());
         }
         // The network may not run ahead of the disk by more than this.
         reply->setReadBufferSize(4 * trozoDeDescarga);
@@ -159,8 +157,12 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
     } catch (const ErrorNas &) {
         falla = std::current_exception();
     }
-    if (destino)
+    if (destino) {
         destino->archivo.close();
+        // A full disk aborts the transfer, which the pipeline sees as a cut connection.
+        if (!destino->fallaDeEscritura.isEmpty())
+            throw std::runtime_error(("no se pudo escribir: " + destino->fallaDeEscritura).toStdString());
+    }
     if (falla && !ultima->has_value())
         std::rethrow_exception(falla);
     co_return ultima->value();

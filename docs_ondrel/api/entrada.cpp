@@ -96,8 +96,10 @@ Entrada::Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano, cons
 }
 
 Entrada::Entrada()
-    : Entrada({}, {}, false, 0, std::nullopt, {})
 {
+    // Every empty entry shares one record.
+    static const QExplicitlySharedDataPointer<const Datos> vacia(new Datos);
+    d = vacia;
 }
 
 Entrada::Entrada(QString nombre, QString ruta, bool carpeta, qint64 tamano,

@@ -204,12 +204,12 @@ void LectorDeCarpeta::elementos(AlElemento alElemento)
 // A string without escapes, as its raw bytes; false (and nothing consumed) when it has escapes.
 bool LectorDeCarpeta::textoCrudo(QByteArrayView &crudo)
 {
-    // Bytes that end the fast scan: the closing quote, an escape, a control character (invalid
-    // inside a JSON string) and the start of a multi-byte UTF-8 sequence (to be validated).
+    // Bytes that end the fast scan: the closing quote, an escape and the start of a multi-byte
+    // UTF-8 sequence (to be validated). Raw control characters pass, as Qt's own parser lets them.
     static constexpr auto especiales = [] {
         std::array<bool, 256> tabla{};
         for (int c = 0; c < 256; ++c)
-            tabla[c] = c < 0x20 || c >= 0x80 || c == '"' || c == '\\';
+            tabla[c] = c >= 0x80 || c == '"' || c == '\\';
         return tabla;
     }();
     if (m_p == m_fin || *m_p != '"')
@@ -218,19 +218,25 @@ bool LectorDeCarpeta::textoCrudo(QByteArrayView &crudo)
     const char *p = inicio;
     bool ascii = true;
     while (true) {
+        // Eight bytes at a time while none of them is special.
+        while (m_fin - p >= 8) {
+            quint64 v;
+            std::memcpy(&v, p, 8);
+            constexpr quint64 unos = 0x0101010101010101ULL;
+            constexpr quint64 altos = 0x8080808080808080ULL;
+            auto hayCero = [](quint64 x) { return (x - unos) & ~x & altos; };
+            if ((v & altos) || hayCero(v ^ (unos * '"')) || hayCero(v ^ (unos * '\\')))
+                break;
+            p += 8;
+        }
         while (p < m_fin && !especiales[static_cast<unsigned char>(*p)])
             ++p;
         if (p == m_fin)
             roto();
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            ascii = false;
-            ++p;
-        } else if (c < 0x20) {
-            roto();
-        } else {
+        if (static_cast<unsigned char>(*p) < 0x80)
             break;
-        }
+        ascii = false;
+        ++p;
     }
     if (*p == '\\')
         return false;
@@ -263,8 +269,6 @@ QString LectorDeCarpeta::texto()
             m_p = p + 1;
             return resultado;
         }
-        if (static_cast<unsigned char>(c) < 0x20)
-            roto();
         if (c != '\\') {
             ++p;
             continue;
@@ -298,7 +302,10 @@ QString LectorDeCarpeta::texto()
             break;
         }
         default:
-            roto();
+            // Qt's own parser takes an unknown escape as the character itself; so do we.
+            if (static_cast<unsigned char>(e) >= 0x80)
+                roto();
+            resultado += QLatin1Char(e);
         }
         tramo = p;
     }

@@ -46,7 +46,8 @@ Item {
             id: actual
             anchors.fill: parent
             source: estado.direccion
-            sourceSize: Qt.size(miniatura.lado * Screen.devicePixelRatio, miniatura.lado * Screen.devicePixelRatio)
+            sourceSize.width: Math.ceil(miniatura.lado * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(miniatura.lado * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             visible: status === Image.Ready

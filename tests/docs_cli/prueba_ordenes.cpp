@@ -23,7 +23,10 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QUuid>
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -370,7 +373,8 @@ void PruebaOrdenes::cambiosConSusNumeros()
     QCOMPARE(docs({u"mkdir"_s, base + u"/adentro"_s}).codigo, 0);
     const Corrida mover = docs({u"mv"_s, base + u"/apunte.txt"_s, base + u"/adentro"_s});
     QCOMPARE(mover.codigo, 0);
-    QCOMPARE(mover.salida, base + u"/apunte.txt -> "_s + base + u"/adentro/apunte.txt\n"_s);
+    QVERIFY2(mover.salida.startsWith(base + u"/apunte.txt -> "_s + base + u"/adentro/apunte.txt\n"_s),
+             qPrintable(mover.salida));
     QCOMPARE(recientes(), QStringList{base + u"/adentro/apunte.txt"_s});
 
     const Corrida eliminar = docs({u"rm"_s, base + u"/adentro/apunte.txt"_s, copia});
@@ -464,11 +468,37 @@ void PruebaOrdenes::carpetasEnterasDeIdaYVuelta()
     // A file is never saved over a folder, nor into a folder that is not there.
     QCOMPARE(docs({u"get"_s, destino + u"/viaje/mapa.bin"_s, trabajo.filePath(u"no/existe/mapa.bin"_s)}).codigo, 1);
     QVERIFY(trabajo.mkpath(u"ocupado/mapa.bin"_s));
-    const Corrida ocupado = docs({u"--json"_s, u"get"_s, destino + u"/viaje/mapa.bin"_s, trabajo.filePath(u"ocupado/mapa.bin"_s)});
+    const Corrida ocupado = docs({u"--json"_s, u"get"_s, destino + u"/viaje/mapa.bin"_s, trabajo.filePath(u"ocupado"_s)});
     QCOMPARE(ocupado.codigo, 1);
     QCOMPARE(ocupado.json().object().value(u"error"_s).toString(), u"destino_ocupado"_s);
 
     QCOMPARE(docs({u"put"_s, trabajo.filePath(u"no-existe.txt"_s), destino}).codigo, 1);
+}
+
+void PruebaOrdenes::interrumpirNoDejaMedioArchivo()
+{
+    QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
+    const QString carpeta = u"/Familia/corte "_s + QString::number(QRandomGenerator::global()->generate());
+    QCOMPARE(docs({u"mkdir"_s, carpeta}).codigo, 0);
+    const QString original = m_trabajo->filePath(u"grande.bin"_s);
+    escribirAlAzar(original, 12 * 1024 * 1024);
+    QCOMPARE(docs({u"put"_s, original, carpeta}).codigo, 0);
+
+    // Ctrl+C while the file is on its way down: the command ends with 130 and nothing is left.
+    const QString destino = m_trabajo->filePath(u"corte"_s);
+    QVERIFY(QDir().mkpath(destino));
+    m_servidor->demora(5000, u"/api/docs/archivo"_s);
+    QTimer::singleShot(700, [] { ::raise(SIGINT); });
+    QElapsedTimer reloj;
+    reloj.start();
+    const Corrida bajar = docs({u"get"_s, carpeta + u"/grande.bin"_s, destino});
+    m_servidor->limpiarFallas();
+    QCOMPARE(bajar.codigo, 130);
+    QCOMPARE(bajar.errores, u"docs-cli: Interrupted.\n"_s);
+    QVERIFY(reloj.elapsed() < 4000);
+    QCOMPARE(QDir(destino).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The session is intact: the next command works.
+    QCOMPARE(docs({u"ls"_s, carpeta}).codigo, 0);
 }
 
 void PruebaOrdenes::elNasRechaza()

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cambiosConSusNumeros();
     void idaYVueltaDeVeinteMegas();
     void carpetasEnterasDeIdaYVuelta();
+    void interrumpirNoDejaMedioArchivo();
     void elNasRechaza();
     void sesionRevocadaSaleConTres();
     void usarOtraCuentaYSalir();

@@ -257,10 +257,11 @@ void PruebaTerminal::barraConRitmoYTiempoRestante()
     ahora = 8000;
     barra.avanzar(3'000'000);
     QCOMPARE(*barra.velocidad(), 1'000'000.0 / 7.0 * 1.0);
-    ahora = 9000;
+    ahora = 10000;
     barra.avanzar(20'000'000);
-    QVERIFY(!barra.linea(100).contains(u"left"_s));
-    QVERIFY(barra.linea(100).contains(u"100%"_s));
+    // Done: no time left, and the average of the whole transfer.
+    QVERIFY2(barra.linea(100).endsWith(u"100% [########################################]  20.0 MB / 20.0 MB  2.0 MB/s"_s),
+             qPrintable(barra.linea(100)));
     QCOMPARE(BarraDeAvance::duracion(3725), u"1:02:05"_s);
 }
 

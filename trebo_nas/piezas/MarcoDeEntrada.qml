@@ -92,6 +92,7 @@ Item {
     }
 
     Button {
+        id: cancelar
         visible: marco.enTelefono && marco.puedeVolver
         x: 8
         y: 8
@@ -100,8 +101,8 @@ Item {
         font.pixelSize: 16
         font.weight: Font.Medium
         contentItem: Text {
-            text: parent.text
-            font: parent.font
+            text: cancelar.text
+            font: cancelar.font
             color: ColoresEntrada.letra
         }
         onClicked: marco.volver()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tema/aspecto_de_vidrio.h"
+#include "tema/estilos_de_texto.h"
 #include "tema/grises.h"
 #include "tema/tema_de_la_app.h"
 
@@ -13,7 +14,7 @@ class QQmlEngine;
 
 // The theme the screens are painted with now. The app root chooses `oscuro` (from the person's
 // preference or `sistemaOscuro`); the palette then blends to the other brightness in 200 ms, or at
-// once with reduced motion. Screens read `Tema.grises` and `Tema.app`.
+// once with reduced motion. Screens read `Tema.grises`, `Tema.app`, `Tema.vidrio` and `Tema.texto`.
 class Tema : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ class Tema : public QObject
     Q_PROPERTY(TemaDeLaApp app READ app NOTIFY appChanged)
     Q_PROPERTY(Grises grises READ grises NOTIFY appChanged)
     Q_PROPERTY(AspectoDeVidrio vidrio READ vidrio NOTIFY appChanged)
+    Q_PROPERTY(EstilosDeTexto texto READ texto CONSTANT)
 
 public:
     static Tema *instancia();
@@ -36,6 +38,7 @@ public:
     const TemaDeLaApp &app() const { return m_app; }
     const Grises &grises() const { return m_app.grises; }
     const AspectoDeVidrio &vidrio() const { return m_vidrio; }
+    EstilosDeTexto texto() const { return EstilosDeTexto::delTema(); }
 
 Q_SIGNALS:
     void oscuroChanged();

@@ -10,6 +10,7 @@
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/api/hecho.h"
+#include "docs_ondrel/api/lector_de_carpeta.h"
 #include "docs_ondrel/api/lugar.h"
 
 #include <QJsonArray>
@@ -389,4 +390,84 @@ void PruebaRegistros::cuerpo()
                             : valor->isArray() ? QJsonDocument(valor->toArray())
                                                : QJsonDocument(QJsonArray{*valor});
     QCOMPARE(QString::fromUtf8(d.toJson(QJsonDocument::Compact)), texto);
+}
+
+void PruebaRegistros::lectorDeCarpeta_data()
+{
+    // The fast reader must agree with Contenido::desde over QJsonDocument on every input.
+    QTest::addColumn<QByteArray>("json");
+    const char *casos[][2] = {
+        {"completo", R"({"ruta":"/a","escribible":true,"entradas":[{"nombre":"a.txt","ruta":"/a/a.txt","carpeta":false,"tamano":12,"modificado":"2024-05-01T10:00:00Z","tipo":"text/plain"}]})"},
+        {"espacios", " \n\t{ \"ruta\" : \"/a\" , \"entradas\" : [ { \"nombre\" : \"x\" , \"ruta\" : \"/a/x\" } ] } \r\n"},
+        {"escapes", R"({"ruta":"/a","entradas":[{"nombre":"\"comillas\" \\ \/ \b\f\n\r\t \u00e9 \ud83d\ude00","ruta":"/a/\u00f1"}]})"},
+        {"utf-8 crudo", "{\"ruta\":\"/a\",\"entradas\":[{\"nombre\":\"a\xc3\xb1o \xf0\x9f\x98\x80\",\"ruta\":\"/a/\xe2\x82\xac\"}]}"},
+        {"claves desconocidas", R"({"x":{"y":[1,2,{"z":null}],"w":"v"},"ruta":"/a","entradas":[{"otra":[true,false,-1.5e-3],"nombre":"a","ruta":"/a/a"}],"fin":0})"},
+        {"números", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","tamano":1.5e3},{"nombre":"b","ruta":"/a/b","tamano":-0},{"nombre":"c","ruta":"/a/c","tamano":12.99},{"nombre":"d","ruta":"/a/d","tamano":6000000000}]})"},
+        {"nulos", R"({"ruta":"/a","escribible":null,"entradas":[{"nombre":"a","ruta":"/a/a","carpeta":null,"tamano":null,"modificado":null,"tipo":null}]})"},
+        {"entradas nulas", R"({"ruta":"/a","entradas":null})"},
+        {"clave repetida", R"({"ruta":"/a","entradas":[{"nombre":"a","nombre":"b","ruta":"/a/b"}]})"},
+        {"clave con escape", R"({"ruta":"/a","entradas":[{"nomb\u0072e":"a","ruta":"/a/a"}]})"},
+        {"fecha rara", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","modificado":"2024-13-01T00:00:00Z"},{"nombre":"b","ruta":"/a/b","modificado":"ayer"}]})"},
+        {"vacío", ""},
+        {"lista", "[]"},
+        {"sin ruta", R"({"entradas":[]})"},
+        {"ruta nula", R"({"ruta":null})"},
+        {"entradas objeto", R"({"ruta":"/a","entradas":{}})"},
+        {"entrada número", R"({"ruta":"/a","entradas":[3]})"},
+        {"nombre nulo", R"({"ruta":"/a","entradas":[{"nombre":null,"ruta":"/a/a"}]})"},
+        {"carpeta texto", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","carpeta":"no"}]})"},
+        {"tamaño texto", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","tamano":"1"}]})"},
+        {"coma final", R"({"ruta":"/a","entradas":[],})"},
+        {"sin cerrar", R"({"ruta":"/a","entradas":[)"},
+        {"basura al final", R"({"ruta":"/a"} x)"},
+        {"control en texto", "{\"ruta\":\"/a\tb\"}"},
+        {"utf-8 roto", "{\"ruta\":\"/a\xff\"}"},
+        {"utf-8 sobrelargo", "{\"ruta\":\"/a\xc0\xaf\"}"},
+        {"escape desconocido", R"({"ruta":"/a\q"})"},
+        {"número mal formado", R"({"ruta":"/a","x":01})"},
+        {"palabra a medias", R"({"ruta":"/a","x":tru})"},
+    };
+    for (const auto &caso : casos)
+        QTest::newRow(caso[0]) << QByteArray(caso[1]);
+}
+
+void PruebaRegistros::lectorDeCarpeta()
+{
+    QFETCH(QByteArray, json);
+    std::optional<Contenido> esperado;
+    try {
+        QJsonParseError error;
+        const QJsonDocument documento = QJsonDocument::fromJson(json, &error);
+        if (error.error != QJsonParseError::NoError || !documento.isObject())
+            throw ErrorDeForma(u"no es un objeto JSON"_s);
+        esperado = Contenido::desde(documento.object());
+    } catch (const ErrorDeForma &) {
+    }
+    if (!esperado) {
+        QVERIFY_THROWS_EXCEPTION(ErrorDeForma, LectorDeCarpeta::leer(json));
+        return;
+    }
+    const Contenido leido = LectorDeCarpeta::leer(json);
+    QCOMPARE(leido.escribible(), esperado->escribible());
+    QCOMPARE(leido.entradas(), esperado->entradas());
+}
+
+void PruebaRegistros::fechas_data()
+{
+    QTest::addColumn<QString>("texto");
+    for (const char *t : {"2024-05-01T10:00:00Z", "2024-05-01T10:00:00.5Z", "2024-05-01T10:00:00.123456Z",
+                          "2024-05-01t10:00:00z", "2024-05-01T12:30:00+02:30", "2024-05-01T01:00:00-05:00",
+                          "2024-02-29T00:00:00Z", "2023-02-29T00:00:00Z", "1969-12-31T23:59:59Z",
+                          "0001-01-01T00:00:00Z", "2024-04-31T00:00:00Z", "2024-05-01T24:00:00Z",
+                          "2024-05-01T10:60:00Z", "2024-05-01T10:00:00", "2024-05-01", "2024-05-01T10:00Z",
+                          "2024-05-01T10:00:00+0200", "no es fecha", ""})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+void PruebaRegistros::fechas()
+{
+    QFETCH(QString, texto);
+    const QDateTime qt = QDateTime::fromString(texto, Qt::ISODateWithMs);
+    const std::optional<qint64> esperado = qt.isValid() ? std::optional(qt.toMSecsSinceEpoch()) : std::nullopt;
+    QCOMPARE(Entrada::leerFecha(texto), esperado);
 }

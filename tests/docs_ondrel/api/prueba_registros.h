@@ -29,4 +29,8 @@ private Q_SLOTS:
     void revisar();
     void cuerpo_data();
     void cuerpo();
+    void lectorDeCarpeta_data();
+    void lectorDeCarpeta();
+    void fechas_data();
+    void fechas();
 };

@@ -29,7 +29,8 @@ bool EntornoDeServidor::arrancar()
 
 bool EntornoDeServidor::reiniciar()
 {
-    const quint16 puerto = servidor->puerto();
+    // The port the client knows: a stopped server no longer tells it.
+    const quint16 puerto = quint16(nas->base().port());
     servidor->parar();
     servidor.reset();
     prueba::OpcionesServidor opciones;

@@ -202,6 +202,16 @@ void PruebaLlevar::guardarCortadoNoDejaNada()
     QVERIFY(restosParciales(carpeta).isEmpty());
 }
 
+void PruebaLlevar::guardarEnCarpetaInexistente()
+{
+    const Entrada entrada = subir(u"sin-lugar.txt"_s, 10);
+    m_dialogo->respuesta = m_local.filePath(u"no-existe/sin-lugar.txt"_s);
+    const int antes = m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s);
+    Llevar llevar(m_entorno.docs.get(), plataforma());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, esperarTarea(llevar.guardar(entrada)));
+    QCOMPARE(m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s), antes);
+}
+
 void PruebaLlevar::compartirSoloArchivos()
 {
     const Entrada a = subir(u"compartir-a.txt"_s, 10);

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void guardarMayorQueUnTramo();
     void guardarFallidoNoTocaNada();
     void guardarCortadoNoDejaNada();
+    void guardarEnCarpetaInexistente();
     void compartirSoloArchivos();
     void compartirConUnaFallaNoComparte();
     void abrirDosVecesMismaCopia();

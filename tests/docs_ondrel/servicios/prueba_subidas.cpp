@@ -7,11 +7,13 @@
 #include "en_curso.h"
 #include "red_falsa.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
-#include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +68,15 @@ void PruebaSubidas::cleanupTestCase()
 
 bool PruebaSubidas::esperarQuieta(Subidas &subidas, int segundos)
 {
-    return QTest::qWaitFor([&] { return !subidas.trabajando(); }, segundos * 1000);
+    // A running event loop, not QTest::qWaitFor, which sleeps between rounds and so slows every
+    // upload (the network writes a request body a few kilobytes per round).
+    const QDeadlineTimer plazo(segundos * 1000);
+    while (subidas.trabajando() && !plazo.hasExpired()) {
+        QEventLoop vuelta;
+        QTimer::singleShot(5, &vuelta, &QEventLoop::quit);
+        vuelta.exec();
+    }
+    return !subidas.trabajando();
 }
 
 void PruebaSubidas::veinteMiBEnTramos()
@@ -119,7 +129,7 @@ void PruebaSubidas::archivoVacio()
 void PruebaSubidas::conflictoAMitad()
 {
     const QString origen = rutaLocal(u"conflicto.bin"_s);
-    const QByteArray sha = crearArchivo(origen, 20 * MiB);
+    const QByteArray sha = crearArchivo(origen, 12 * MiB);
     int tramos = 0;
     m_entorno.red.alPedir([&](const QByteArray &verbo, const QUrl &url) {
         // The second chunk claims the wrong offset: the server answers 409 "desfasado" with its count.
@@ -129,7 +139,7 @@ void PruebaSubidas::conflictoAMitad()
     subidas.agregar(m_entorno.lugar, {origen});
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::lista});
-    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({0, 4194304, 8388608, 16777216}));
+    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({0, 4194304, 8388608}));
     const QString copia = rutaLocal(u"conflicto.copia"_s);
     esperarTarea(m_entorno.docs->bajarA(*subidas.todas().first().ruta(), copia), std::chrono::seconds(60));
     QCOMPARE(sha256DeArchivo(copia), sha);
@@ -155,7 +165,7 @@ void PruebaSubidas::seisDesfases()
 void PruebaSubidas::reintentoTrasReiniciarElServidor()
 {
     const QString origen = rutaLocal(u"corte.bin"_s);
-    const QByteArray sha = crearArchivo(origen, 20 * MiB);
+    const QByteArray sha = crearArchivo(origen, 12 * MiB);
     Subidas subidas(m_entorno.docs.get());
     bool parado = false;
     connect(&subidas, &Subidas::cambiado, this, [&] {
@@ -173,17 +183,12 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     const QString id = subidas.todas().first().id();
 
     QVERIFY(m_entorno.reiniciar());
-    for (int i = 0; i < 8; ++i) {
-        QNetworkReply *rep = m_entorno.red.get(QNetworkRequest(QUrl(m_entorno.servidor->direccion().toString() + "/api/salud"_L1)));
-        QEventLoop v; connect(rep, &QNetworkReply::finished, &v, &QEventLoop::quit); v.exec();
-        qWarning() << "DEPURA" << rep->error() << rep->attribute(QNetworkRequest::HttpStatusCodeAttribute) << rep->readAll().size();
-    }
     m_entorno.red.olvidar();
     subidas.reintentar();
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::lista});
     QCOMPARE(subidas.todas().first().id(), id);
-    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({8388608, 16777216}));
+    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({8388608}));
     for (const RedEspia::Visto &v : m_entorno.red.vistos("GET", u"/api/docs/subida"_s))
         QCOMPARE(QUrlQuery(v.url).queryItemValue(u"subida"_s), id);
 

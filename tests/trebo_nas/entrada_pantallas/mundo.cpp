@@ -54,7 +54,7 @@ Mundo::~Mundo()
     // The clients go first and their connections close, so the server stops without waiting for
     // idle connections to time out.
     m_sesion.reset();
-    QTest::qWait(50);
+    QTest::qWait(200);
 }
 
 QUrl Mundo::direccion() const

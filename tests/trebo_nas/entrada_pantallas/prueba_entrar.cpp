@@ -5,11 +5,17 @@
 #include "mundo.h"
 
 #include "entrada/direcciones_de_entrada.h"
+#include "entrada/pantallas/ajuste_de_letra.h"
+#include "entrada/pantallas/aparicion_escalonada.h"
+#include "entrada/pantallas/estado_fila_del_nas.h"
+#include "entrada/pantallas/estado_hoja_direcciones.h"
+#include "entrada/pantallas/textos_de_direccion.h"
 #include "entrada/pantallas/modelo_de_cuentas.h"
 #include "entrada/pantallas/selector_de_cuentas.h"
 #include "red/plazos.h"
 
 #include <QCoro/QCoroSignal>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -82,7 +88,7 @@ private Q_SLOTS:
         // Loopback answers at once; a silent address need not be waited for long.
         Plazos::puerta = 1s;
         Plazos::medida = 500ms;
-        Plazos::pedido = 3s;
+        Plazos::pedido = 1s;
     }
 
     void conElNasEncontradoEsBienvenida()
@@ -406,27 +412,29 @@ private Q_SLOTS:
     void unNasQueNoContestaDejaLaCuentaAnterior()
     {
         Mundo mundo;
-        Mundo otro;
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
         mundo.entrar(ana, claveAna);
         mundo.sesion().agregarCuenta();
-        const QUrl lejos(QStringLiteral("http://localhost:%1").arg(otro.servidor().puerto()));
-        mundo.entrar(beto, claveBeto, lejos);
-        mundo.sesion().agregarCuenta();
-        esperarTarea(mundo.sesion().volver());
-        QCOMPARE(mundo.sesion().persona()->usuario, beto);
+        mundo.entrar(beto, claveBeto);
 
-        mundo.servidor().parar();
+        // The NAS stops answering the switch's first request.
+        mundo.servidor().colgarEn(QStringLiteral("/api/yo"));
         ModeloDeCuentas modelo;
         modelo.ponerSesion(&mundo.sesion());
         QSignalSpy mensajes(&modelo, &ModeloDeCuentas::mensaje);
+        QStringList textos;
+        connect(&mundo.sesion(), &SesionNas::cambio, this, [&] {
+            textos << SelectorDeCuentas::textoCambiando(mundo.sesion().property("cambiandoA"));
+        });
         esperarTarea(modelo.tocarAhora(0), 30s);
+        QVERIFY(textos.contains(QStringLiteral("Switching to 127.0.0.1…")));
         QCOMPARE(mensajes.size(), 1);
         QCOMPARE(mensajes.constFirst().constFirst().toString(), QStringLiteral("Couldn't reach 127.0.0.1. Try again in a while."));
         QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
         QCOMPARE(mundo.sesion().persona()->usuario, beto);
         QVERIFY(!mundo.sesion().cambiandoA());
+        mundo.servidor().limpiarFallas();
     }
 
     void inicialDeLaCuenta_data()
@@ -448,6 +456,142 @@ private Q_SLOTS:
         QFETCH(QString, inicial);
         const CuentaNas cuenta(QStringLiteral("abcd1234"), QStringLiteral("http://nas.casa:8091"), 1, nombre, usuario, QString());
         QCOMPARE(SelectorDeCuentas::inicialDe(cuenta), inicial);
+    }
+
+    void laHojaDeDirecciones()
+    {
+        Mundo mundo;
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        DireccionesDeEntrada *direcciones = pantalla->direcciones();
+        ESPERAR(!direcciones->buscando());
+
+        // Nothing to choose from: the sheet opens ready to type.
+        EstadoHojaDirecciones vacia;
+        vacia.ponerDirecciones(direcciones);
+        QVERIFY(vacia.escribiendo());
+
+        // Tailscale over http is left out when it is also there over https, unless chosen.
+        const QUrl sinCandado(QStringLiteral("http://nas.tail1.ts.net:8091"));
+        const QUrl conCandado(QStringLiteral("https://nas.tail1.ts.net"));
+        direcciones->usar(sinCandado);
+        direcciones->usar(conCandado);
+        EstadoHojaDirecciones hoja;
+        hoja.ponerDirecciones(direcciones);
+        QVERIFY(!hoja.escribiendo());
+        QCOMPARE(hoja.direccionesDeLasFilas(), QList<QUrl>{conCandado});
+        direcciones->elegirAMano(sinCandado);
+        QCOMPARE(hoja.direccionesDeLasFilas(), (QList<QUrl>{conCandado, sinCandado}));
+        const QVariantMap fila = hoja.filas().constFirst().toMap();
+        QCOMPARE(fila.value(QStringLiteral("titulo")).toString(), QStringLiteral("Tailscale"));
+        QCOMPARE(fila.value(QStringLiteral("subtitulo")).toString(), QStringLiteral("nas.tail1.ts.net"));
+        QCOMPARE(fila.value(QStringLiteral("tipo")).toString(), QStringLiteral("tailscale"));
+
+        // A tapped row is chosen by hand and closes the sheet.
+        QSignalSpy cerrada(&hoja, &EstadoHojaDirecciones::cerrar);
+        hoja.elegir(conCandado);
+        QCOMPARE(cerrada.size(), 1);
+        QVERIFY(direcciones->aMano());
+        QCOMPARE(*direcciones->elegida(), conCandado);
+
+        // Connect: a blank in the text, nothing answering, then the test server.
+        hoja.otraDireccion();
+        QVERIFY(hoja.escribiendo());
+        esperarTarea(hoja.conectarAhora(QStringLiteral("nas casa")));
+        QCOMPARE(hoja.error(), QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090"));
+        esperarTarea(hoja.conectarAhora(QStringLiteral("127.0.0.1:%1").arg(Mundo::puertoLibre())));
+        QCOMPARE(hoja.error(), QStringLiteral("The NAS doesn't respond at that address."));
+        QVERIFY(!hoja.conectando());
+        QCOMPARE(cerrada.size(), 1);
+        esperarTarea(hoja.conectarAhora(QStringLiteral("127.0.0.1:%1").arg(mundo.servidor().puerto())));
+        QCOMPARE(cerrada.size(), 2);
+        QVERIFY(hoja.error().isEmpty());
+        QCOMPARE(*direcciones->elegida(), mundo.direccion());
+    }
+
+    void laFilaDelNas()
+    {
+        Mundo mundo;
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(!pantalla->direcciones()->buscando());
+        EstadoFilaDelNas *fila = pantalla->fila();
+        QCOMPARE(fila->texto(), QStringLiteral("Looking for the NAS…"));
+
+        // An address that does not answer, then the test server, which says it is reached at home.
+        const QUrl muerta(QStringLiteral("http://127.0.0.1:%1").arg(Mundo::puertoLibre()));
+        pantalla->direcciones()->usar(muerta);
+        ESPERAR(fila->estado() == int(Contesta::no));
+        QCOMPARE(fila->texto(), QStringLiteral("Home NAS · Not responding"));
+        QCOMPARE(fila->textoDelEstado(), QStringLiteral("Not responding"));
+        pantalla->direcciones()->usar(mundo.direccion());
+        ESPERAR(fila->estado() == int(Contesta::si) && pantalla->direcciones()->llegadaDe(mundo.direccion()));
+        QCOMPARE(fila->texto(), QStringLiteral("Home NAS · At home"));
+        QCOMPARE(fila->textoDelEstado(), QStringLiteral("Responding"));
+    }
+
+    void nombresDeLasDirecciones_data()
+    {
+        QTest::addColumn<QUrl>("direccion");
+        QTest::addColumn<int>("llegada");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("lugar");
+        QTest::newRow("casa") << QUrl(QStringLiteral("http://192.168.1.20:8091")) << -1 << QStringLiteral("Home network") << QStringLiteral("Home network");
+        QTest::newRow("tailscale https") << QUrl(QStringLiteral("https://nas.tail1.ts.net")) << 1 << QStringLiteral("Tailscale") << QStringLiteral("Through Tailscale");
+        QTest::newRow("tailscale http") << QUrl(QStringLiteral("http://100.101.1.2:8091")) << -1 << QStringLiteral("Tailscale, without padlock") << QStringLiteral("Tailscale, without padlock");
+        QTest::newRow("internet") << QUrl(QStringLiteral("https://docs.example.com")) << 2 << QStringLiteral("Internet") << QStringLiteral("Over the internet");
+        QTest::newRow("desde casa") << QUrl(QStringLiteral("https://docs.example.com")) << 0 << QStringLiteral("Internet") << QStringLiteral("At home");
+    }
+
+    void nombresDeLasDirecciones()
+    {
+        QFETCH(QUrl, direccion);
+        QFETCH(int, llegada);
+        QFETCH(QString, nombre);
+        QFETCH(QString, lugar);
+        QCOMPARE(TextosDeDireccion::nombreDeDireccion(direccion), nombre);
+        QCOMPARE(TextosDeDireccion::lugarDelNasPara(direccion, llegada), lugar);
+    }
+
+    void laLetraSeAchicaHastaEntrar()
+    {
+        const QFont fuente(QStringLiteral("Inter"));
+        const QString corta = QStringLiteral("127.0.0.1:1");
+        QCOMPARE(AjusteDeLetra::tamanoPara(corta, fuente, 16, 400), 16.0);
+        QCOMPARE(AjusteDeLetra::tamanoPara(QString(), fuente, 16, 10), 16.0);
+        QCOMPARE(AjusteDeLetra::tamanoPara(corta, fuente, 16, 0), 16.0);
+
+        // A long address shrinks in half-pixel steps to the size at which it fits.
+        const QString larga = QStringLiteral("nas-de-la-casa.tail1234.ts.net:8443");
+        QFont medida = fuente;
+        medida.setPointSizeF(AjusteDeLetra::enPuntos(16));
+        const qreal ancho = QFontMetricsF(medida).horizontalAdvance(larga) * 0.9;
+        const qreal tamano = AjusteDeLetra::tamanoPara(larga, fuente, 16, ancho);
+        QVERIFY(tamano < 16);
+        QVERIFY(tamano > 0.78 * 16);
+        QCOMPARE(std::fmod(16 - tamano, 0.5), 0.0);
+        medida.setPointSizeF(AjusteDeLetra::enPuntos(tamano));
+        QVERIFY(QFontMetricsF(medida).horizontalAdvance(larga) <= ancho);
+        medida.setPointSizeF(AjusteDeLetra::enPuntos(tamano + 0.5));
+        QVERIFY(QFontMetricsF(medida).horizontalAdvance(larga) > ancho);
+
+        // And no further than 78 %.
+        QCOMPARE(AjusteDeLetra::tamanoPara(larga, fuente, 16, 20), 0.78 * 16);
+    }
+
+    void laEntradaEscalonada()
+    {
+        QCOMPARE(AparicionEscalonada::valor(0, 0), 0.0);
+        QCOMPARE(AparicionEscalonada::valor(0, 1), 1.0);
+        QCOMPARE(AparicionEscalonada::valor(9, 1), 1.0);
+        // Item 3 waits until 0.24 of the animation; item 7 and later start at 0.5.
+        QCOMPARE(AparicionEscalonada::valor(3, 0.24), 0.0);
+        QVERIFY(AparicionEscalonada::valor(3, 0.3) > 0);
+        QCOMPARE(AparicionEscalonada::valor(7, 0.5), 0.0);
+        QCOMPARE(AparicionEscalonada::valor(8, 0.55), AparicionEscalonada::valor(7, 0.55));
+        // A fast start that settles: most of the way at half of its slice.
+        QVERIFY(AparicionEscalonada::valor(0, 0.3) > 0.85);
+        QVERIFY(AparicionEscalonada::valor(0, 0.3) < 1);
     }
 
     // Passkeys.

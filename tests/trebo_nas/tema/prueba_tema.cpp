@@ -226,6 +226,17 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(u":/trebo/fuentes/Phosphor-LICENCIA.txt"_s));
     }
 
+    void estilosDeTexto()
+    {
+        const EstilosDeTexto texto = Tema::instancia()->texto();
+        QCOMPARE(texto.cuerpo.family(), u"Inter"_s);
+        QCOMPARE(texto.cuerpo.pixelSize(), 14);
+        QCOMPARE(texto.tituloGrande.pixelSize(), 22);
+        QCOMPARE(texto.tituloGrande.weight(), QFont::DemiBold);
+        QCOMPARE(texto.tituloChico.pixelSize(), 15);
+        QCOMPARE(texto.tituloChico.weight(), QFont::DemiBold);
+    }
+
     void movimientoReducidoAvisa()
     {
         Movimiento *m = Movimiento::instancia();

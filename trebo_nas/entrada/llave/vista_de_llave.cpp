@@ -63,9 +63,15 @@ void VistaDeLlave::mostrar()
     m_ventana->setTitle(tr("Sign in with a passkey"));
     m_ventana->setFlag(Qt::Dialog);
     m_ventana->setModality(Qt::ApplicationModal);
-    m_ventana->setTransientParent(QGuiApplication::focusWindow());
+    QWindow *app = QGuiApplication::focusWindow();
+    m_ventana->setTransientParent(app);
     m_ventana->setResizeMode(QQuickView::SizeRootObjectToView);
     m_ventana->resize(460, 680);
+    if (app) {
+        QRect sitio(QPoint(), m_ventana->size());
+        sitio.moveCenter(app->geometry().center());
+        m_ventana->setPosition(sitio.topLeft());
+    }
     m_ventana->setInitialProperties({
         {QStringLiteral("perfil"), QVariant::fromValue(m_perfil)},
         {QStringLiteral("pagina"), m_pagina},

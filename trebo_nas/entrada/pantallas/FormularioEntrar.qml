@@ -249,9 +249,22 @@ Sacudida {
                 enabled: !formulario.entrando
                 implicitHeight: 44
                 text: formulario.primera ? qsTr("Create account") : qsTr("Sign in")
-                palette.disabled.highlight: Qt.rgba(Tema.grises.acento.r, Tema.grises.acento.g,
-                                                    Tema.grises.acento.b, 0.7)
                 Accessible.name: text
+
+                // While it works the button keeps the accent, a little faded, under the spinner.
+                background: Rectangle {
+                    implicitHeight: 44
+                    radius: 6
+                    color: Qt.rgba(Tema.grises.acento.r, Tema.grises.acento.g, Tema.grises.acento.b,
+                                   entrar.enabled ? 1 : 0.7)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: entrar.palette.highlightedText
+                        opacity: entrar.down ? 0.10 : entrar.hovered || entrar.visualFocus ? 0.08 : 0
+                    }
+                }
                 onClicked: formulario.estado.entrar()
 
                 contentItem: Item {

@@ -26,6 +26,11 @@ Item {
         cuadroDirecciones.abrir();
     }
 
+    // Brings the form into view: on the phone door, opens the sheet that holds it.
+    function mostrarFormulario() {
+        marco.abrirHoja();
+    }
+
     NumberAnimation {
         id: aparicion
         target: pantalla
@@ -67,7 +72,7 @@ Item {
         target: pantalla.estado
         function onLlaveTerminada(mostrarFormulario) {
             if (mostrarFormulario)
-                marco.abrirHoja();
+                pantalla.mostrarFormulario();
         }
         function onExplicarDireccionSegura(titulo, texto, boton, direccion) {
             cuadroSeguro.titulo = titulo;

@@ -74,8 +74,13 @@ QString SelectorDeCuentas::textoCambiando(const QVariant &cambiandoA)
 {
     if (!cambiandoA.canConvert<CuentaNas>() || cambiandoA.isNull())
         return {};
+    return textoCambiandoA(cambiandoA.value<CuentaNas>().nombreDelNas());
+}
+
+QString SelectorDeCuentas::textoCambiandoA(const QString &nas)
+{
     //: %1 is the NAS's name.
-    return tr("Switching to %1…").arg(cambiandoA.value<CuentaNas>().nombreDelNas());
+    return tr("Switching to %1…").arg(nas);
 }
 
 QString SelectorDeCuentas::claveDeAdentro(SesionNas *sesion)

@@ -32,7 +32,7 @@ public:
     static QString nombreDe(const CuentaNas &cuenta);
     // The first grapheme, upper-cased, of the name, else the user, else the NAS name.
     static QString inicialDe(const CuentaNas &cuenta);
-    static QString textoEntrarDeNuevo();
+    Q_INVOKABLE static QString textoEntrarDeNuevo();
 
     // Switches through the session. Gives none when the switch ended (also when the session
     // opened "Sign In Again"), else the message to show.
@@ -40,6 +40,7 @@ public:
 
     // "Switching to {NAS}…" for the account being switched to; empty when there is none.
     Q_INVOKABLE static QString textoCambiando(const QVariant &cambiandoA);
+    Q_INVOKABLE static QString textoCambiandoA(const QString &nas);
     // What the signed-in app is made anew for: the active account's id, else the person's id.
     Q_INVOKABLE static QString claveDeAdentro(SesionNas *sesion);
 

@@ -2,6 +2,15 @@
 
 #include "entrada/direcciones_de_entrada.h"
 
+#include <QQmlEngine>
+
+TextosDeDireccion *TextosDeDireccion::create(QQmlEngine *, QJSEngine *)
+{
+    static TextosDeDireccion unico;
+    QQmlEngine::setObjectOwnership(&unico, QQmlEngine::CppOwnership);
+    return &unico;
+}
+
 QString TextosDeDireccion::nombreDeDireccion(const QUrl &direccion)
 {
     switch (modoDeConexion(direccion)) {
@@ -30,15 +39,29 @@ QString TextosDeDireccion::lugarDelNas(const QUrl &direccion, const std::optiona
     return tr("Over the internet");
 }
 
+QString TextosDeDireccion::lugarDelNasPara(const QUrl &direccion, int llegada)
+{
+    return lugarDelNas(direccion, llegada < 0 ? std::nullopt : std::optional<Llegada>(Llegada(llegada)));
+}
+
 QString TextosDeDireccion::textoDeFila(const DireccionesDeEntrada &direcciones)
 {
     const std::optional<QUrl> &elegida = direcciones.elegida();
     if (!elegida)
-        return tr("Looking for the NAS…");
-    const QString como = direcciones.estadoDe(*elegida) == Contesta::no
-        ? noResponde()
-        : lugarDelNas(*elegida, direcciones.llegadaDe(*elegida));
+        return buscando();
+    return fila(direcciones.estadoDe(*elegida) == Contesta::no
+                    ? noResponde()
+                    : lugarDelNas(*elegida, direcciones.llegadaDe(*elegida)));
+}
+
+QString TextosDeDireccion::fila(const QString &como)
+{
     return tr("Home NAS") + tr(" · ") + como;
+}
+
+QString TextosDeDireccion::buscando()
+{
+    return tr("Looking for the NAS…");
 }
 
 QString TextosDeDireccion::sinEsquema(const QUrl &direccion)

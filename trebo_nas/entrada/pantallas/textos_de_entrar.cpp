@@ -1,5 +1,17 @@
 #include "entrada/pantallas/textos_de_entrar.h"
 
+#include "entrada/llave/llave_segura.h"
+#include "red/direcciones.h"
+
+#include <QQmlEngine>
+
+TextosDeEntrar *TextosDeEntrar::create(QQmlEngine *, QJSEngine *)
+{
+    static TextosDeEntrar unico;
+    QQmlEngine::setObjectOwnership(&unico, QQmlEngine::CppOwnership);
+    return &unico;
+}
+
 QString TextosDeEntrar::tituloPrimera()
 {
     return tr("Let's get started");
@@ -88,4 +100,16 @@ QString TextosDeEntrar::campoVacio()
 QString TextosDeEntrar::claveCorta()
 {
     return tr("The password needs at least 8 characters.");
+}
+
+QVariantMap TextosDeEntrar::cuadroDireccionSegura(const QString &anunciada)
+{
+    const LlaveSegura::Cuadro cuadro = LlaveSegura::explicarDireccionSegura(
+        anunciada.isEmpty() ? std::nullopt : std::optional<QString>(anunciada));
+    return {
+        {QStringLiteral("titulo"), cuadro.titulo},
+        {QStringLiteral("texto"), cuadro.texto},
+        {QStringLiteral("boton"), cuadro.boton},
+        {QStringLiteral("direccion"), cuadro.direccion ? textoDeDireccion(*cuadro.direccion) : QString()},
+    };
 }

@@ -1,31 +1,46 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
 
 // The words of the sign-in screen that depend on what happened: the titles of each situation and
-// the one-line messages under the form.
-class TextosDeEntrar
+// the one-line messages under the form. QML reads them too (screenshots of each situation).
+class TextosDeEntrar : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(TextosDeEntrar)
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
-    static QString tituloPrimera();
-    static QString subtituloPrimera();
-    static QString tituloVencida();
-    static QString subtituloVencida(const QString &nas);
-    static QString tituloAgregando();
-    static QString subtituloAgregando();
-    static QString tituloDeSiempre();
+    static TextosDeEntrar *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE static QString tituloPrimera();
+    Q_INVOKABLE static QString subtituloPrimera();
+    Q_INVOKABLE static QString tituloVencida();
+    Q_INVOKABLE static QString subtituloVencida(const QString &nas);
+    Q_INVOKABLE static QString tituloAgregando();
+    Q_INVOKABLE static QString subtituloAgregando();
+    Q_INVOKABLE static QString tituloDeSiempre();
 
     // The message of a failed sign-in by the NAS's error code.
-    static QString deCodigo(const QString &codigo);
+    Q_INVOKABLE static QString deCodigo(const QString &codigo);
     // No answer, or a failure that is not the NAS's.
-    static QString sinConexion();
-    static QString direccionInvalida();
-    static QString noContesta();
-    static QString buscando();
-    static QString olvido();
-    static QString campoVacio();
-    static QString claveCorta();
+    Q_INVOKABLE static QString sinConexion();
+    Q_INVOKABLE static QString direccionInvalida();
+    Q_INVOKABLE static QString noContesta();
+    Q_INVOKABLE static QString buscando();
+    Q_INVOKABLE static QString olvido();
+    Q_INVOKABLE static QString campoVacio();
+    Q_INVOKABLE static QString claveCorta();
+    // The secure-address dialog for an advertised address (empty: none): titulo, texto, boton and
+    // direccion.
+    Q_INVOKABLE static QVariantMap cuadroDireccionSegura(const QString &anunciada);
+
+private:
+    TextosDeEntrar() = default;
 };

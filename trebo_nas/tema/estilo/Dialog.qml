@@ -29,8 +29,7 @@ T.Dialog {
         text: control.title
         visible: control.title !== ""
         elide: Text.ElideRight
-        font.pixelSize: 20
-        font.weight: Font.DemiBold
+        font: Tema.texto.tituloGrande
         color: Tema.grises.tinta
         leftPadding: 24
         rightPadding: 24
