@@ -110,8 +110,10 @@ int listado(const QString &archivo)
     QFile entrada(archivo);
     if (!entrada.open(QIODevice::ReadOnly))
         return 1;
-    const QByteArray bytes = entrada.readAll();
-    const Contenido contenido = LectorDeCarpeta::leer(bytes);
+    const uchar *bytes = entrada.map(0, entrada.size());
+    if (!bytes)
+        return 1;
+    const Contenido contenido = LectorDeCarpeta::leer(QByteArrayView(bytes, entrada.size()));
     const QList<Entrada> ordenadas = Preferencias::ordenadas(contenido.entradas(), Preferencias::nombre, true);
     const double ms = reloj.nsecsElapsed() / 1e6;
     const double msProcesador = msDeProcesador() - procesadorAntes;

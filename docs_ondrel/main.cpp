@@ -7,6 +7,7 @@
 #include "l10n/idiomas.h"
 #include "red/app_nas.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -32,6 +33,9 @@ QCoro::Task<> arrancarSinEsperar(QPointer<SesionNas> sesion)
 
 void prepararAntesDeLaAplicacion()
 {
+    // The preferences store is found by these names; docs-cli uses the same ones to share it.
+    QCoreApplication::setOrganizationName(QStringLiteral("Ondrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Docs"));
     VentanaWebEngine::prepararAntesDeLaAplicacion(AppNas::docs().esquema);
 }
 

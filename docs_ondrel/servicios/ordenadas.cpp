@@ -12,34 +12,41 @@ namespace {
 // sorting by kind, every extension) one after another.
 struct TextoClave
 {
-    qsizetype desde = 0;
-    qsizetype largo = 0;
+    qint32 desde = 0;
+    qint32 largo = 0;
 };
 
 struct Clave
 {
+    quint64 digito = 0;
+    qint64 numero = 0;
     TextoClave nombre;
     TextoClave texto;
-    qint64 numero = 0;
-    quint64 digito = 0;
-    qsizetype indice = 0;
+    qint32 indice = 0;
     bool carpeta = false;
 };
 
 TextoClave agregarClave(std::vector<char16_t> &buffer, QStringView texto)
 {
-    const TextoClave clave{qsizetype(buffer.size()), texto.size()};
+    const TextoClave clave{qint32(buffer.size()), qint32(texto.size())};
     buffer.insert(buffer.end(), texto.utf16(), texto.utf16() + texto.size());
     return clave;
 }
 
-QString enMinusculas(const QString &texto)
+// The lower-case name straight into the buffer; only a name with other than ASCII letters goes
+// through Qt's full case mapping.
+TextoClave agregarEnMinusculas(std::vector<char16_t> &buffer, const QString &texto)
 {
+    const TextoClave clave{qint32(buffer.size()), qint32(texto.size())};
     for (QChar c : texto) {
-        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z'))
-            return texto.toLower();
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            buffer.resize(clave.desde);
+            return agregarClave(buffer, texto.toLower());
+        }
+        buffer.push_back(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
     }
-    return texto;
+    return clave;
 }
 
 // Code unit by code unit, as the sort rule asks (no locale, no natural order of numbers).
@@ -67,6 +74,14 @@ void ordenarPorNombre(Clave *inicio, Clave *fin, qsizetype nivel, const char16_t
             for (qsizetype i = nivel; i < nivel + 4; ++i)
                 digito = (digito << 16) | (i < c->nombre.largo ? p[i] : 0);
             c->digito = digito;
+        }
+        // A start that every name of the run shares needs no sorting: go straight to the next units.
+        const bool iguales = std::all_of(inicio, fin, [inicio](const Clave &c) { return c.digito == inicio->digito; });
+        if (iguales) {
+            if (std::none_of(inicio, fin, [nivel](const Clave &c) { return c.nombre.largo > nivel + 4; }))
+                return;
+            nivel += 4;
+            continue;
         }
         std::sort(inicio, fin, [](const Clave &a, const Clave &b) { return a.digito < b.digito; });
         // Runs of the same four units go one level deeper, unless all their names ended here.
@@ -116,9 +131,9 @@ QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden ord
     for (qsizetype i = 0; i < entradas.size(); ++i) {
         const Entrada &e = entradas[i];
         Clave &c = claves[i];
-        c.nombre = agregarClave(buffer, enMinusculas(e.nombre()));
+        c.nombre = agregarEnMinusculas(buffer, e.nombre());
         c.carpeta = e.carpeta();
-        c.indice = i;
+        c.indice = qint32(i);
         switch (orden) {
         case tipo:
             c.texto = agregarClave(buffer, e.extension());
