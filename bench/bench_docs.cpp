@@ -1,6 +1,6 @@
 // bench_docs: the client's side of the documents benchmarks, each measured inside this process.
 //   bench_docs listado ARCHIVO                      parse a folder listing and sort it
-//   bench_docs subir URL USUARIO CLAVE ARCHIVO     upload with Subidas, then the same chunks with curl
+//   bench_docs subir URL USUARIO CLAVE ARCHIVO     upload with Subidas and the same chunks with curl
 //   bench_docs bajar URL USUARIO CLAVE RUTA DESTINO download with ClienteDocs (rate and peak memory)
 // Each prints one JSON object on stdout.
 #include "docs_ondrel/api/cliente_docs.h"
@@ -176,6 +176,7 @@ double subirConCurl(const QString &url, const QString &ficha, const QString &car
     return segundos;
 }
 
+// Two rounds, each Docs then curl; the best of each side counts.
 int subir(const QStringList &a)
 {
     auto nas = entrar(a.at(0), a.at(1), a.at(2));
@@ -184,57 +185,64 @@ int subir(const QStringList &a)
     const QString archivo = a.at(3);
     const qint64 bytes = QFileInfo(archivo).size();
 
-    Subidas subidas(&docs);
-    QElapsedTimer reloj;
-    reloj.start();
-    subidas.agregar(carpeta, {archivo});
-    while (subidas.trabajando())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double nuestros = reloj.nsecsElapsed() / 1e9;
-    if (subidas.todas().first().estado() != Subida::lista)
-        throw std::runtime_error("la subida falló");
-
-    const double deCurl = subirConCurl(a.at(0), nas->fichas()->acceso, carpeta, archivo);
-    decir({{"bytes"_L1, bytes},
-           {"segundos"_L1, nuestros},
-           {"segundosCurl"_L1, deCurl},
-           {"ruta"_L1, subidas.todas().first().rutaOVacia()},
-           {"carpeta"_L1, carpeta}});
+    double nuestros = 1e9;
+    double deCurl = 1e9;
+    QString ruta;
+    for (int ronda = 0; ronda < 2; ++ronda) {
+        Subidas subidas(&docs);
+        QElapsedTimer reloj;
+        reloj.start();
+        subidas.agregar(carpeta, {archivo});
+        while (subidas.trabajando())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        nuestros = qMin(nuestros, reloj.nsecsElapsed() / 1e9);
+        if (subidas.todas().first().estado() != Subida::lista)
+            throw std::runtime_error("la subida falló");
+        ruta = subidas.todas().first().rutaOVacia();
+        deCurl = qMin(deCurl, subirConCurl(a.at(0), nas->fichas()->acceso, carpeta, archivo));
+    }
+    decir({{"bytes"_L1, bytes}, {"segundos"_L1, nuestros}, {"segundosCurl"_L1, deCurl}, {"ruta"_L1, ruta}});
     return 0;
 }
 
+// Three rounds, each Docs then curl, so that a passing load on the machine does not decide the
+// ratio; the best of each side counts. The peak is the highest resident size over all rounds.
 int bajar(const QStringList &a)
 {
     auto nas = entrar(a.at(0), a.at(1), a.at(2));
     ClienteDocs docs(nas.get());
     const QString ruta = a.at(3);
     const QString destino = a.at(4);
-    esperar(docs.carpeta(ruta.section(u'/', 0, -2))); // warm up the connection like curl's first byte
+    esperar(docs.carpeta(ruta.section(u'/', 0, -2))); // the connection is open, as curl's will be
     const qint64 enReposo = memoria("VmRSS:");
 
-    QElapsedTimer reloj;
-    reloj.start();
-    esperar(docs.bajarA(ruta, destino));
-    const double nuestros = reloj.nsecsElapsed() / 1e9;
-    const qint64 pico = memoria("VmHWM:");
-    const qint64 bytes = QFileInfo(destino).size();
-    QFile::remove(destino);
+    double nuestros = 1e9;
+    double deCurl = 1e9;
+    qint64 bytes = 0;
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        QElapsedTimer reloj;
+        reloj.start();
+        esperar(docs.bajarA(ruta, destino));
+        nuestros = qMin(nuestros, reloj.nsecsElapsed() / 1e9);
+        bytes = QFileInfo(destino).size();
+        QFile::remove(destino);
 
-    QUrl direccion = esperar(docs.direccionDelArchivo(ruta));
-    QProcess curl;
-    reloj.restart();
-    curl.start(u"curl"_s, {u"--silent"_s, u"--show-error"_s, u"--fail"_s, u"--output"_s, destino,
-                           direccion.toString(QUrl::FullyEncoded)});
-    curl.waitForFinished(-1);
-    const double deCurl = reloj.nsecsElapsed() / 1e9;
-    if (curl.exitCode() != 0 || QFileInfo(destino).size() != bytes)
-        throw std::runtime_error("curl falló: " + curl.readAllStandardError().toStdString());
-    QFile::remove(destino);
+        const QUrl direccion = esperar(docs.direccionDelArchivo(ruta));
+        QProcess curl;
+        reloj.restart();
+        curl.start(u"curl"_s, {u"--silent"_s, u"--show-error"_s, u"--fail"_s, u"--output"_s, destino,
+                               direccion.toString(QUrl::FullyEncoded)});
+        curl.waitForFinished(-1);
+        deCurl = qMin(deCurl, reloj.nsecsElapsed() / 1e9);
+        if (curl.exitCode() != 0 || QFileInfo(destino).size() != bytes)
+            throw std::runtime_error("curl falló: " + curl.readAllStandardError().toStdString());
+        QFile::remove(destino);
+    }
     decir({{"bytes"_L1, bytes},
            {"segundos"_L1, nuestros},
            {"segundosCurl"_L1, deCurl},
            {"reposoKiB"_L1, enReposo},
-           {"picoKiB"_L1, pico}});
+           {"picoKiB"_L1, memoria("VmHWM:")}});
     return 0;
 }
 

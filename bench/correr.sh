@@ -34,15 +34,19 @@ curl -sf "$url/api/salud" >/dev/null || { echo "servidor_prueba no arrancó:" >&
 usuario=ana@casa.test
 clave=demo-ana-1
 
-echo "Preparing a 1 GiB file and a 100 000-entry listing..." >&2
-head -c 1073741824 /dev/urandom >"$trabajo/grande.bin"
+echo "Preparing the files and a 100 000-entry listing..." >&2
+head -c 536870912 /dev/urandom >"$trabajo/subida.bin"
 python3 bench/listado.py generar "$trabajo/listado.json" 100000
 
-echo "Uploading (Docs, then curl)..." >&2
-subida=$("$bench" subir "$url" "$usuario" "$clave" "$trabajo/grande.bin")
+echo "Uploading 512 MiB (Docs, then curl, two rounds)..." >&2
+subida=$("$bench" subir "$url" "$usuario" "$clave" "$trabajo/subida.bin")
 ruta=$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["ruta"])' "$subida")
-echo "Downloading (Docs, then curl)..." >&2
-bajada=$("$bench" bajar "$url" "$usuario" "$clave" "$ruta" "$trabajo/copia.bin")
+# The 1 GiB file to download goes straight into the folder the upload landed in, on the
+# server's disk: uploading it would only cost time.
+en_disco=$(find "$trabajo/raiz" -type f -name subida.bin | head -1)
+head -c 1073741824 /dev/urandom >"$(dirname "$en_disco")/descarga.bin"
+echo "Downloading 1 GiB (Docs, then curl, three rounds)..." >&2
+bajada=$("$bench" bajar "$url" "$usuario" "$clave" "${ruta%/*}/descarga.bin" "$trabajo/copia.bin")
 
 echo "Reading the listing (Docs and Python, best of 5 each)..." >&2
 listados_docs=()
@@ -73,7 +77,7 @@ reloj_docs = min(d["ms"] for d in docs)
 reloj_python = min(p["ms"] for p in python)
 
 filas = [
-    ("Upload 1 GiB in 8 MiB chunks (MiB/s)", f"{sube:.0f}", f"curl {sube_curl:.0f}", f"{sube / sube_curl:.2f}", ">= 0.9"),
+    ("Upload 512 MiB in 8 MiB chunks (MiB/s)", f"{sube:.0f}", f"curl {sube_curl:.0f}", f"{sube / sube_curl:.2f}", ">= 0.9"),
     ("Download 1 GiB to disk (MiB/s)", f"{baja:.0f}", f"curl {baja_curl:.0f}", f"{baja / baja_curl:.2f}", ">= 0.9"),
     ("Peak memory while downloading (MiB above idle)", f"{pico:.1f}", "", "", "< 64"),
     ("100 000-entry listing, read + sort (CPU ms)", f"{cpu_docs:.0f}", f"Python {cpu_python:.0f}", f"{cpu_python / cpu_docs:.2f}", ">= 3"),

@@ -281,8 +281,7 @@ void PruebaBusqueda::cerradaNoAvisa()
     QSignalSpy cambios(&entrada, &DireccionesDeEntrada::cambio);
     entrada.cerrar();
     entrada.usar(QUrl(ts));
-    QTest::qWait(40);
+    // The maps still follow the measurements, but nobody is told.
+    QTRY_COMPARE(entrada.estadoDe(QUrl(ts)), Contesta::no);
     QCOMPARE(cambios.count(), 0);
-    // The maps still follow the measurements.
-    QCOMPARE(entrada.estadoDe(QUrl(ts)), Contesta::no);
 }

@@ -209,6 +209,8 @@ private Q_SLOTS:
         QCOMPARE(codigoDelFallo(LlaveDelAparato(ventana).entrar(cliente)), codigo);
         QVERIFY(red.pedidos().isEmpty());
         QVERIFY(!cliente.fichas().has_value());
+        // The flow let go of the window exactly once.
+        QCOMPARE(ventana.use_count(), 1);
     }
 
     void unCanjeRechazadoGuardaElCodigoDelServidor()

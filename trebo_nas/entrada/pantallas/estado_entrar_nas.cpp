@@ -316,10 +316,14 @@ QCoro::Task<> EstadoEntrarNas::entrarAhora()
         }
         if (!sesion)
             co_return;
+        // Arguments are made before the co_await: GCC 12 destroys temporaries made inside one twice.
+        const QString nombre = m_nombre.trimmed();
+        const QString correo = m_correo.trimmed();
+        const QString clave = m_clave;
         if (m_primera)
-            co_await sesion->crearPrimera(*direccion, m_nombre.trimmed(), m_correo.trimmed(), m_clave);
+            co_await sesion->crearPrimera(*direccion, nombre, correo, clave);
         else
-            co_await sesion->entrar(*direccion, m_correo.trimmed(), m_clave);
+            co_await sesion->entrar(*direccion, correo, clave);
         Vibracion::instancia()->confirmado();
     } catch (const ErrorNas &error) {
         if (!yo)
@@ -370,10 +374,10 @@ QCoro::Task<bool> EstadoEntrarNas::conLlaveAhora()
             ponerError({});
             bool mostrar = false;
             try {
-                const LlaveDelAparato llave = m_llave;
-                co_await sesion->abrir(*direccion, [llave](std::shared_ptr<ClienteNas> cliente) {
+                SesionNas::FormaDeEntrar conLaLlave = [llave = m_llave](std::shared_ptr<ClienteNas> cliente) {
                     return entrarConLlave(llave, std::move(cliente));
-                });
+                };
+                co_await sesion->abrir(*direccion, std::move(conLaLlave));
                 Vibracion::instancia()->confirmado();
             } catch (const ErrorNas &error) {
                 qCDebug(registroPantallas) << "Docs: no se pudo:" << error.texto();
