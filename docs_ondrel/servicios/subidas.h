@@ -9,7 +9,6 @@
 #include <QStringList>
 
 class ClienteDocs;
-class QFile;
 
 // The upload queue of a signed-in session: files go one at a time, in the order they were added,
 // in chunks of 8 MiB read by ranges from disk, each upload resumable from the byte count the

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccionesDeEntrar</name>
+    <message>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Use a passkey</source>
+        <translation>Usar llave de acceso</translation>
+    </message>
+    <message>
+        <source>Sign in with a passkey</source>
+        <translation>Entrar con llave de acceso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add everyone else later, from Settings.</source>
+        <translation>A los demás los agregás después, desde Ajustes.</translation>
+    </message>
+    <message>
+        <source>Forgot your password? Ask whoever runs the NAS at home.</source>
+        <translation>¿Te olvidaste la contraseña? Pedísela a quien administra el NAS en tu casa.</translation>
+    </message>
+</context>
+<context>
     <name>CampoDireccion</name>
     <message>
         <source>NAS address</source>
@@ -64,38 +99,6 @@
     <message>
         <source>Forgot your password?</source>
         <translation>¿Olvidaste tu contraseña?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Crear cuenta</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Entrar</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>Use a passkey</source>
-        <translation>Usar llave de acceso</translation>
-    </message>
-    <message>
-        <source>Sign in with a passkey</source>
-        <translation>Entrar con llave de acceso</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Add everyone else later, from Settings.</source>
-        <translation>A los demás los agregás después, desde Ajustes.</translation>
-    </message>
-    <message>
-        <source>Forgot your password? Ask whoever runs the NAS at home.</source>
-        <translation>¿Te olvidaste la contraseña? Pedísela a quien administra el NAS en tu casa.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AccionesDeEntrar</name>
+    <message>
+        <source>Create account</source>
+        <translation>Criar conta</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Use a passkey</source>
+        <translation>Usar chave de acesso</translation>
+    </message>
+    <message>
+        <source>Sign in with a passkey</source>
+        <translation>Entrar com chave de acesso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add everyone else later, from Settings.</source>
+        <translation>Os demais você adiciona depois, em Ajustes.</translation>
+    </message>
+    <message>
+        <source>Forgot your password? Ask whoever runs the NAS at home.</source>
+        <translation>Esqueceu a senha? Peça a quem administra o NAS na sua casa.</translation>
+    </message>
+</context>
+<context>
     <name>CampoDireccion</name>
     <message>
         <source>NAS address</source>
@@ -64,38 +99,6 @@
     <message>
         <source>Forgot your password?</source>
         <translation>Esqueceu sua senha?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Criar conta</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>Entrar</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>ou</translation>
-    </message>
-    <message>
-        <source>Use a passkey</source>
-        <translation>Usar chave de acesso</translation>
-    </message>
-    <message>
-        <source>Sign in with a passkey</source>
-        <translation>Entrar com chave de acesso</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Add everyone else later, from Settings.</source>
-        <translation>Os demais você adiciona depois, em Ajustes.</translation>
-    </message>
-    <message>
-        <source>Forgot your password? Ask whoever runs the NAS at home.</source>
-        <translation>Esqueceu a senha? Peça a quem administra o NAS na sua casa.</translation>
     </message>
 </context>
 <context>
