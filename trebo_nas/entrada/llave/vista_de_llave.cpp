@@ -3,6 +3,7 @@
 #include "entrada/llave/registro_llave.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -25,11 +26,13 @@ public:
     {
         const QUrl direccion = pedido->requestUrl();
         pedido->fail(QWebEngineUrlRequestJob::RequestAborted);
-        m_vista->terminar(VentanaWeb::Fin::llego, direccion);
+        // The page may still start a request while the view is being torn down.
+        if (m_vista)
+            m_vista->terminar(VentanaWeb::Fin::llego, direccion);
     }
 
 private:
-    VistaDeLlave *m_vista;
+    QPointer<VistaDeLlave> m_vista;
 };
 
 namespace {
