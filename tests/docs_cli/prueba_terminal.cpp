@@ -159,7 +159,7 @@ void PruebaTerminal::usoEquivocadoSaleConDos_data()
     QTest::newRow("carpeta con punto") << QStringList{u"mkdir"_s, u"/a/.oculta"_s}
                                        << u"That name won't work: no slashes, and it can't start with a dot."_s;
     QTest::newRow("dirección con blancos") << QStringList{u"login"_s, u"nas casa"_s, u"ana@example.com"_s}
-                                           << u"That address isn't valid. Example: 192.168.1.20:8090"_s;
+                                           << u"That address isn't valid. Example: 192.168.1.20:8091"_s;
 }
 
 // A usage error is found before anything is read or sent: these runs have no account and no NAS.

@@ -327,8 +327,8 @@
         <translation>No se pudo conectar con el servidor. Revisá la dirección y que el NAS esté encendido.</translation>
     </message>
     <message>
-        <source>That address isn&apos;t valid. Example: 192.168.1.20:8090</source>
-        <translation>La dirección no es válida. Ejemplo: 192.168.1.20:8090</translation>
+        <source>That address isn&apos;t valid. Example: 192.168.1.20:8091</source>
+        <translation>La dirección no es válida. Ejemplo: 192.168.1.20:8091</translation>
     </message>
     <message>
         <source>The NAS doesn&apos;t respond at that address.</source>

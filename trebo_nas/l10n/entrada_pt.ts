@@ -327,8 +327,8 @@
         <translation>Não foi possível conectar ao servidor. Confira o endereço e se o NAS está ligado.</translation>
     </message>
     <message>
-        <source>That address isn&apos;t valid. Example: 192.168.1.20:8090</source>
-        <translation>O endereço não é válido. Exemplo: 192.168.1.20:8090</translation>
+        <source>That address isn&apos;t valid. Example: 192.168.1.20:8091</source>
+        <translation>O endereço não é válido. Exemplo: 192.168.1.20:8091</translation>
     </message>
     <message>
         <source>The NAS doesn&apos;t respond at that address.</source>

@@ -262,8 +262,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("escrita");
         QTest::addColumn<QString>("error");
-        QTest::newRow("con un blanco") << QStringLiteral("127.0.0.1 8091") << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090");
-        QTest::newRow("vacía") << QString() << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090");
+        QTest::newRow("con un blanco") << QStringLiteral("127.0.0.1 8091") << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8091");
+        QTest::newRow("vacía") << QString() << QStringLiteral("That address isn't valid. Example: 192.168.1.20:8091");
         QTest::newRow("muerta") << QStringLiteral("127.0.0.1:%1") << QStringLiteral("The NAS doesn't respond at that address.");
     }
 
@@ -498,7 +498,7 @@ private Q_SLOTS:
         hoja.otraDireccion();
         QVERIFY(hoja.escribiendo());
         esperarTarea(hoja.conectarAhora(QStringLiteral("nas casa")));
-        QCOMPARE(hoja.error(), QStringLiteral("That address isn't valid. Example: 192.168.1.20:8090"));
+        QCOMPARE(hoja.error(), QStringLiteral("That address isn't valid. Example: 192.168.1.20:8091"));
         esperarTarea(hoja.conectarAhora(QStringLiteral("127.0.0.1:%1").arg(Mundo::puertoLibre())));
         QCOMPARE(hoja.error(), QStringLiteral("The NAS doesn't respond at that address."));
         QVERIFY(!hoja.conectando());

@@ -74,7 +74,7 @@ QString TextosDeEntrar::sinConexion()
 
 QString TextosDeEntrar::direccionInvalida()
 {
-    return tr("That address isn't valid. Example: 192.168.1.20:8090");
+    return tr("That address isn't valid. Example: 192.168.1.20:8091");
 }
 
 QString TextosDeEntrar::noContesta()
