@@ -26,6 +26,7 @@ void EstadoDeMiniatura::setFuente(FuenteDeMiniaturas *fuente)
     m_fuente = fuente;
     Q_EMIT fuenteChanged();
     m_pedida.clear();
+    m_ladoPedido = 0;
     pedirSiFalta();
 }
 
@@ -53,15 +54,22 @@ void EstadoDeMiniatura::setProporcion(qreal proporcion)
         return;
     m_proporcion = proporcion;
     Q_EMIT proporcionChanged();
+    pedirSiFalta();
 }
 
 void EstadoDeMiniatura::pedirSiFalta()
 {
-    if (!m_fuente || m_ruta.isEmpty() || m_lado <= 0 || m_ruta == m_pedida)
+    if (!m_fuente || m_ruta.isEmpty() || m_lado <= 0 || m_proporcion <= 0)
         return;
+    const int lado = ladoPedido(m_lado, m_proporcion);
+    if (m_ruta == m_pedida && lado == m_ladoPedido)
+        return;
+    // A sharper picture of the same entry replaces the shown one only once it arrives.
+    if (m_ruta != m_pedida)
+        ponerDireccion({});
     m_pedida = m_ruta;
-    ponerDireccion({});
-    pedir(m_fuente, m_ruta, ladoPedido(m_lado, m_proporcion));
+    m_ladoPedido = lado;
+    pedir(m_fuente, m_ruta, lado);
 }
 
 QCoro::Task<> EstadoDeMiniatura::pedir(QPointer<FuenteDeMiniaturas> fuente, QString ruta, int lado)
@@ -73,8 +81,8 @@ QCoro::Task<> EstadoDeMiniatura::pedir(QPointer<FuenteDeMiniaturas> fuente, QStr
     } catch (const std::exception &e) {
         qCDebug(registroPiezasDocs) << "sin miniatura de" << ruta << e.what();
     }
-    // Only the answer for the entry shown now counts.
-    if (yo && yo->m_ruta == ruta)
+    // Only the answer for the entry and side asked last counts.
+    if (yo && yo->m_ruta == ruta && yo->m_pedida == ruta && yo->m_ladoPedido == lado)
         yo->ponerDireccion(direccion);
 }
 

@@ -6,8 +6,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-// The thumbnail address of one entry's icon: asked once per entry (again when its path changes),
-// at the side that suits the icon's size on this screen. Empty until known, and when asking failed.
+// The thumbnail address of one entry's icon, at the side that suits the icon's size on this
+// screen: asked once the path, the side and the screen's pixel ratio are all known, whatever order
+// they arrive in, and again only when the path or the side to ask for changes. Empty until known,
+// and when asking failed.
 class EstadoDeMiniatura : public QObject
 {
     Q_OBJECT
@@ -50,8 +52,9 @@ private:
     QPointer<FuenteDeMiniaturas> m_fuente;
     QString m_ruta;
     qreal m_lado = 0;
-    qreal m_proporcion = 1;
+    qreal m_proporcion = 0; // not known yet
     QUrl m_direccion;
-    // The path whose address was asked for; asked again only when the path changes.
+    // The path and side last asked for.
     QString m_pedida;
+    int m_ladoPedido = 0;
 };

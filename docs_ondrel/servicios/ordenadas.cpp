@@ -121,8 +121,9 @@ void ordenarPorNombre(Clave *inicio, Clave *fin, qsizetype nivel, const char16_t
 
 QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden orden, bool creciente)
 {
-    // 1 January of year 0, before every dated entry.
-    static const qint64 sinFecha = QDateTime(QDate(0, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
+    // 1 January of year 0, before every dated entry. Qt's calendar has no year 0: the year
+    // before 1 CE is -1.
+    static const qint64 sinFecha = QDateTime(QDate(-1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
 
     // Keys are computed once per entry, not once per comparison.
     std::vector<char16_t> buffer;

@@ -3,20 +3,25 @@
 #include <cstring>
 
 namespace {
-// The error Qt's HTTP backend reports for a status of 400 or more.
+// The error Qt 6.4's HTTP backend reports for a status of 400 or more. It is not a status table:
+// 400 and 418 share one code, 407 comes as a proxy error. A test compares this with a real
+// QNetworkAccessManager on loopback.
 QNetworkReply::NetworkError errorDeEstado(int estado)
 {
     switch (estado) {
+    case 400: return QNetworkReply::ProtocolInvalidOperationError;
     case 401: return QNetworkReply::AuthenticationRequiredError;
     case 403: return QNetworkReply::ContentAccessDenied;
     case 404: return QNetworkReply::ContentNotFoundError;
     case 405: return QNetworkReply::ContentOperationNotPermittedError;
+    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
     case 409: return QNetworkReply::ContentConflictError;
     case 410: return QNetworkReply::ContentGoneError;
+    case 418: return QNetworkReply::ProtocolInvalidOperationError;
     case 500: return QNetworkReply::InternalServerError;
     case 501: return QNetworkReply::OperationNotImplementedError;
     case 503: return QNetworkReply::ServiceUnavailableError;
-    default: return estado >= 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
+    default: return estado > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
     }
 }
 } // namespace

@@ -20,7 +20,7 @@ QCoro::Task<> AlmacenEnMemoria::escribir(QString clave, QString valor)
 {
     const auto estado = m_estado;
     co_await QCoro::sleepFor(0ms);
-    if (estado->negarEscritura)
+    if (estado->niega(clave))
         throw ErrorAlmacen(clave, QStringLiteral("escritura negada"));
     estado->valores.insert(clave, valor);
 }
@@ -29,7 +29,7 @@ QCoro::Task<> AlmacenEnMemoria::borrar(QString clave)
 {
     const auto estado = m_estado;
     co_await QCoro::sleepFor(0ms);
-    if (estado->negarEscritura)
+    if (estado->niega(clave))
         throw ErrorAlmacen(clave, QStringLiteral("borrado negado"));
     estado->valores.remove(clave);
 }

@@ -23,6 +23,8 @@ public:
     // While set, reading fails; writing and deleting fail likewise with negarEscritura.
     void negarLectura(bool negar) { m_estado->negarLectura = negar; }
     void negarEscritura(bool negar) { m_estado->negarEscritura = negar; }
+    // Writing and deleting this one key fail (an empty key: none).
+    void negarEscrituraDe(const QString &clave) { m_estado->claveNegada = clave; }
 
 private:
     // Shared with the operations in flight, so that one finishing after the storage is gone is harmless.
@@ -30,6 +32,9 @@ private:
         QMap<QString, QString> valores;
         bool negarLectura = false;
         bool negarEscritura = false;
+        QString claveNegada;
+
+        bool niega(const QString &clave) const { return negarEscritura || (!claveNegada.isEmpty() && clave == claveNegada); }
     };
     std::shared_ptr<Estado> m_estado = std::make_shared<Estado>();
 };

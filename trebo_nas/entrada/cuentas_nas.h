@@ -90,6 +90,9 @@ private:
     };
 
     QCoro::Task<> guardar(QList<CuentaNas> lista, std::optional<QString> idActiva);
+    QCoro::Task<> deshacerQuitar(std::shared_ptr<AlmacenNas> almacen, CuentaNas cuenta, bool unica,
+                                 QList<CuentaNas> lista, std::optional<QString> idActiva,
+                                 std::optional<QString> direcciones);
     QCoro::Task<> guardarSinEsperar();
     QCoro::Task<> armarEn(std::shared_ptr<QPromise<std::shared_ptr<ClienteNas>>> promesa, CuentaNas cuenta, int numero);
     QCoro::Task<std::shared_ptr<ClienteNas>> armar(CuentaNas cuenta);

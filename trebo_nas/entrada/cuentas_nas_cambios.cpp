@@ -124,25 +124,37 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
     QList<CuentaNas> lista = m_lista;
     lista.removeIf([&cuenta](const CuentaNas &c) { return c.id() == cuenta.id(); });
     const std::optional<QString> idActiva = m_idActiva == cuenta.id() ? std::nullopt : m_idActiva;
+    const QList<CuentaNas> listaAntes = m_lista;
+    const std::optional<QString> activaAntes = m_idActiva;
+    const std::optional<QString> direccionesAntes = unica ? std::nullopt : co_await almacen->leer(claveDirecciones(cuenta));
 
-    co_await almacen->borrar(claveRenovacion(cuenta));
-    if (!yo)
-        co_return std::shared_ptr<ClienteNas>();
-    // The session is gone from storage, whatever happens next.
-    m_idsConSesion.remove(cuenta.id());
-    if (unica)
-        co_await almacen->escribir(claves::cuentaAnterior, QString::fromUtf8(cuenta.aJson()));
-    else
-        co_await almacen->borrar(claveDirecciones(cuenta));
-    if (!lista.isEmpty()) {
-        co_await guardar(lista, idActiva);
-    } else {
-        co_await almacen->escribir(claves::servidor, cuenta.servidor());
-        co_await almacen->borrar(claves::cuentas);
+    // The refresh token goes last: when any write before it fails, what was written is put back
+    // and the account keeps its session.
+    std::exception_ptr falla;
+    try {
+        if (unica)
+            co_await almacen->escribir(claves::cuentaAnterior, QString::fromUtf8(cuenta.aJson()));
+        if (!lista.isEmpty()) {
+            co_await guardar(lista, idActiva);
+        } else {
+            co_await almacen->escribir(claves::servidor, cuenta.servidor());
+            co_await almacen->borrar(claves::cuentas);
+        }
+        if (!unica)
+            co_await almacen->borrar(claveDirecciones(cuenta));
+        co_await almacen->borrar(claveRenovacion(cuenta));
+    } catch (...) {
+        falla = std::current_exception();
+    }
+    if (falla) {
+        if (yo)
+            co_await deshacerQuitar(almacen, cuenta, unica, listaAntes, activaAntes, direccionesAntes);
+        std::rethrow_exception(falla);
     }
     if (!yo)
         co_return std::shared_ptr<ClienteNas>();
 
+    m_idsConSesion.remove(cuenta.id());
     std::shared_ptr<ClienteNas> quitado;
     if (const auto it = m_clientes.find(cuenta.id()); it != m_clientes.end()) {
         quitado = it->second;
@@ -155,6 +167,22 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
         m_idActiva.reset();
     Q_EMIT cambio();
     co_return quitado;
+}
+
+QCoro::Task<> CuentasNas::deshacerQuitar(std::shared_ptr<AlmacenNas> almacen, CuentaNas cuenta, bool unica,
+                                         QList<CuentaNas> lista, std::optional<QString> idActiva,
+                                         std::optional<QString> direcciones)
+{
+    // Best effort: the storage just refused a write and may refuse these too.
+    try {
+        if (unica)
+            co_await almacen->borrar(claves::cuentaAnterior);
+        co_await guardar(lista, idActiva);
+        if (direcciones)
+            co_await almacen->escribir(claveDirecciones(cuenta), *direcciones);
+    } catch (const std::exception &error) {
+        qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+    }
 }
 
 QCoro::Task<> CuentasNas::guardar(QList<CuentaNas> lista, std::optional<QString> idActiva)

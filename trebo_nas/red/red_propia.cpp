@@ -3,15 +3,25 @@
 #include <QNetworkInterface>
 #include <QRegularExpression>
 
-QStringList ipsDeInterfaces(const QList<InterfazDeRed> &interfaces)
+bool esDeTunel(const QString &nombre, const QString &nombreVisible)
 {
-    // Mobile data, tunnels and VPNs (Tailscale included) say nothing about the home network.
-    static const QRegularExpression deTunel(
+    // System names on Linux, macOS, iOS and Android.
+    static const QRegularExpression deSistema(
         QStringLiteral("^(pdp_ip|rmnet|ccmni|clat|v4-|utun|tun|ipsec|ppp|tailscale|wg)"),
         QRegularExpression::CaseInsensitiveOption);
+    // Adapter names as Windows shows them ("Tailscale", "WireGuard Tunnel", "OpenVPN TAP-Windows6").
+    static const QRegularExpression visible(
+        QStringLiteral("tailscale|wireguard|vpn|tap-windows|wintun|cellular|mobile broadband"),
+        QRegularExpression::CaseInsensitiveOption);
+    return deSistema.match(nombre).hasMatch() || deSistema.match(nombreVisible).hasMatch()
+        || visible.match(nombreVisible).hasMatch();
+}
+
+QStringList ipsDeInterfaces(const QList<InterfazDeRed> &interfaces)
+{
     QStringList ips;
     for (const InterfazDeRed &interfaz : interfaces) {
-        if (!deTunel.match(interfaz.nombre).hasMatch())
+        if (!esDeTunel(interfaz.nombre, interfaz.nombreVisible))
             ips += interfaz.ips;
     }
     return ips;
@@ -22,7 +32,7 @@ QStringList ipsPropias()
     QList<InterfazDeRed> interfaces;
     const QList<QNetworkInterface> todas = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &interfaz : todas) {
-        InterfazDeRed propia{interfaz.name(), {}};
+        InterfazDeRed propia{interfaz.name(), {}, interfaz.humanReadableName()};
         const QList<QNetworkAddressEntry> entradas = interfaz.addressEntries();
         for (const QNetworkAddressEntry &entrada : entradas) {
             const QHostAddress ip = entrada.ip();

@@ -4,13 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-// One network interface as the operating system lists it: its name and its address texts
-// (loopback and link-local already left out).
+// One network interface as the operating system lists it: its system name, the adapter's name a
+// person sees (on Windows the system name is a generated one and this holds "Tailscale",
+// "WireGuard"…), and its address texts (loopback and link-local already left out).
 struct InterfazDeRed
 {
     QString nombre;
     QStringList ips;
+    QString nombreVisible;
 };
+
+// Whether an interface is mobile data, a tunnel or a VPN (Tailscale included), judged by either of
+// its names. Such interfaces say nothing about the home network.
+bool esDeTunel(const QString &nombre, const QString &nombreVisible);
 
 // The device's own IP addresses (IPv4 and IPv6, no loopback or link-local), leaving out mobile
 // data, tunnels and VPNs (Tailscale included), in the order the operating system lists them.

@@ -35,11 +35,14 @@ std::optional<QJsonValue> jsonDelCuerpo(const QByteArray &cuerpo)
 }
 
 namespace {
-// Errors that still come with a complete HTTP answer (4xx and 5xx statuses).
-bool esRespuestaHttp(QNetworkReply::NetworkError error)
+// Whether a reply that carries an HTTP status holds the whole answer. Qt's error code is not a
+// status table (400 and 418 come as ProtocolInvalidOperationError, 407 as
+// ProxyAuthenticationRequiredError): only a connection lost after the status line (codes below
+// 100) leaves the answer incomplete.
+bool respuestaEntera(QNetworkReply::NetworkError error)
 {
     const int codigo = int(error);
-    return codigo == 0 || (codigo >= 201 && codigo <= 299) || (codigo >= 401 && codigo <= 499);
+    return codigo == 0 || codigo >= 100;
 }
 
 // Waits until the reply finishes or is destroyed (its access manager went away). After a
@@ -112,7 +115,7 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
     if (!vigilada)
         co_return recepcion; // sinRed: its access manager is gone
     const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!estado.isValid() || !esRespuestaHttp(reply->error())) {
+    if (!estado.isValid() || !respuestaEntera(reply->error())) {
         recepcion.fin = Recepcion::Fin::sinRed;
         co_return recepcion;
     }

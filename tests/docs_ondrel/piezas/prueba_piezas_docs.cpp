@@ -260,6 +260,7 @@ private Q_SLOTS:
         MiniaturasALaEspera fuente;
         EstadoDeMiniatura estado;
         QSignalSpy cambios(&estado, &EstadoDeMiniatura::direccionChanged);
+        estado.setProporcion(1);
         estado.setLado(40);
         estado.setRuta(u"/a.jpg"_s);
         QVERIFY(fuente.pedidas.isEmpty());
@@ -286,6 +287,44 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(estado.direccion().isEmpty());
         QCOMPARE(fuente.pedidas.size(), 3);
+    }
+
+    // QML sets the properties in no fixed order: the address is asked once, at the side the
+    // screen's pixel ratio needs.
+    void laMiniaturaEsperaLaProporcion_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::newRow("lado antes que proporción") << u"flrp"_s;
+        QTest::newRow("proporción antes que lado") << u"fprl"_s;
+        QTest::newRow("fuente al final") << u"lrpf"_s;
+        QTest::newRow("ruta en medio") << u"lrfp"_s;
+    }
+
+    void laMiniaturaEsperaLaProporcion()
+    {
+        QFETCH(QString, orden);
+        MiniaturasALaEspera fuente;
+        EstadoDeMiniatura estado;
+        for (const QChar paso : orden) {
+            if (paso == u'f')
+                estado.setFuente(&fuente);
+            else if (paso == u'l')
+                estado.setLado(76);
+            else if (paso == u'r')
+                estado.setRuta(u"/a.jpg"_s);
+            else
+                estado.setProporcion(2);
+        }
+        QCOMPARE(fuente.pedidas, QStringList{u"/a.jpg@256"_s});
+        fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a256"_s);
+        QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a256"_s));
+
+        // Moved to a denser screen: asked again at the larger side; the same side is not asked again.
+        estado.setProporcion(4);
+        estado.setProporcion(3);
+        QCOMPARE(fuente.pedidas, (QStringList{u"/a.jpg@256"_s, u"/a.jpg@512"_s}));
+        fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a512"_s);
+        QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a512"_s));
     }
 
     void vitrina()

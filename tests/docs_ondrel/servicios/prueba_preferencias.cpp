@@ -162,6 +162,12 @@ void PruebaPreferencias::ordenadas_data()
                                               << QStringList{u"w"_s, u"x"_s, u"y"_s, u"z"_s};
     QTest::newRow("fecha, más nuevo primero") << fechas << int(Preferencias::fecha) << false
                                               << QStringList{u"z"_s, u"y"_s, u"w"_s, u"x"_s};
+    const QList<Entrada> antiguas{archivo(u"1969"_s, 0, dia(1969)), archivo(u"sin"_s), archivo(u"1970"_s, 0, QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)),
+                                  archivo(u"1"_s, 0, dia(1))};
+    QTest::newRow("sin fecha antes que 1969 y el año 1") << antiguas << int(Preferencias::fecha) << true
+                                                          << QStringList{u"sin"_s, u"1"_s, u"1969"_s, u"1970"_s};
+    QTest::newRow("sin fecha al final, descendente") << antiguas << int(Preferencias::fecha) << false
+                                                      << QStringList{u"1970"_s, u"1969"_s, u"1"_s, u"sin"_s};
 
     const QList<Entrada> tipos{archivo(u"b.pdf"_s), archivo(u"a.txt"_s), archivo(u"c"_s), archivo(u"d.PDF"_s), archivo(u".oculto"_s)};
     QTest::newRow("tipo") << tipos << int(Preferencias::tipo) << true

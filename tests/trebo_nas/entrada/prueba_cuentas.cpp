@@ -460,6 +460,47 @@ void PruebaCuentas::escrituraNegadaNoPierdeCuentas()
     QVERIFY(otro->tieneSesion(otro->lista().first()));
 }
 
+void PruebaCuentas::quitarFallidoConservaLaSesion_data()
+{
+    QTest::addColumn<bool>("unica");
+    QTest::addColumn<QString>("negada"); // "cuentas", "servidor" or "direcciones"
+    QTest::newRow("una de varias, la lista no se guarda") << false << "cuentas";
+    QTest::newRow("una de varias, sus direcciones no se borran") << false << "direcciones";
+    QTest::newRow("la única, la dirección no se guarda") << true << "servidor";
+}
+
+// A refused write in the middle of a removal leaves the account with its stored session.
+void PruebaCuentas::quitarFallidoConservaLaSesion()
+{
+    QFETCH(bool, unica);
+    QFETCH(QString, negada);
+    Banco banco;
+    const auto almacen = almacenCargado(banco);
+    const CuentaNas deAna = entrarEn(banco, *almacen, Banco::uno(), ana);
+    if (!unica)
+        entrarEn(banco, *almacen, Banco::uno(), beto);
+    banco.almacen->poner(CuentasNas::claveDirecciones(deAna), QStringLiteral("{}"));
+    const QMap<QString, QString> antes = banco.almacen->valores();
+    const QList<CuentaNas> listaAntes = almacen->lista();
+
+    banco.almacen->negarEscrituraDe(negada == QLatin1String("cuentas")    ? claves::cuentas
+                                    : negada == QLatin1String("servidor") ? claves::servidor
+                                                                         : CuentasNas::claveDirecciones(deAna));
+    QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(almacen->quitar(deAna, unica)));
+    banco.almacen->negarEscrituraDe({});
+
+    QVERIFY(banco.almacen->valor(CuentasNas::claveRenovacion(deAna)));
+    QCOMPARE(*banco.almacen->valor(CuentasNas::claveRenovacion(deAna)), antes.value(CuentasNas::claveRenovacion(deAna)));
+    QCOMPARE(banco.almacen->valor(CuentasNas::claveDirecciones(deAna)), std::optional(QStringLiteral("{}")));
+    QCOMPARE(banco.almacen->valor(claves::cuentas), std::optional(antes.value(claves::cuentas)));
+    QVERIFY(!banco.almacen->valor(claves::cuentaAnterior));
+    QCOMPARE(almacen->lista(), listaAntes);
+    QVERIFY(almacen->tieneSesion(deAna));
+    const auto otro = almacenCargado(banco);
+    QCOMPARE(otro->lista(), listaAntes);
+    QVERIFY(otro->tieneSesion(deAna));
+}
+
 void PruebaCuentas::fichasNuevasSeGuardan()
 {
     Banco banco;

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void quitarLaUnica();
     void quitarUnaDeVarias();
     void escrituraNegadaNoPierdeCuentas();
+    void quitarFallidoConservaLaSesion_data();
+    void quitarFallidoConservaLaSesion();
     void fichasNuevasSeGuardan();
     void dispositivo();
 };

@@ -3,6 +3,7 @@
 #include "prueba_eleccion.h"
 #include "prueba_fichas.h"
 #include "prueba_puerta.h"
+#include "prueba_red_falsa.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -22,5 +23,7 @@ int main(int argc, char *argv[])
     fallas += QTest::qExec(&puerta, argc, argv);
     PruebaEleccion eleccion;
     fallas += QTest::qExec(&eleccion, argc, argv);
+    PruebaRedFalsa redFalsa;
+    fallas += QTest::qExec(&redFalsa, argc, argv);
     return fallas;
 }

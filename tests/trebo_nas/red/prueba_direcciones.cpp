@@ -199,6 +199,33 @@ void PruebaDirecciones::rangoYPar()
     QVERIFY(soloCasa.casa);
 }
 
+void PruebaDirecciones::interfazDeTunel_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<bool>("deTunel");
+    QTest::newRow("linux eth0") << "eth0" << "eth0" << false;
+    QTest::newRow("linux tailscale0") << "tailscale0" << "tailscale0" << true;
+    QTest::newRow("linux wg0") << "wg0" << "wg0" << true;
+    QTest::newRow("android rmnet") << "rmnet_data0" << "rmnet_data0" << true;
+    QTest::newRow("macos utun") << "utun3" << "utun3" << true;
+    QTest::newRow("windows ethernet") << "ethernet_32769" << "Ethernet" << false;
+    QTest::newRow("windows wi-fi") << "wireless_32768" << "Wi-Fi" << false;
+    QTest::newRow("windows tailscale") << "ethernet_32775" << "Tailscale" << true;
+    QTest::newRow("windows wireguard") << "ethernet_32780" << "WireGuard Tunnel" << true;
+    QTest::newRow("windows openvpn") << "ethernet_32781" << "OpenVPN TAP-Windows6" << true;
+    QTest::newRow("windows móvil") << "mobile_32769" << "Cellular" << true;
+    QTest::newRow("nombre visible vacío") << "en0" << "" << false;
+}
+
+void PruebaDirecciones::interfazDeTunel()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, visible);
+    QFETCH(bool, deTunel);
+    QCOMPARE(esDeTunel(nombre, visible), deTunel);
+}
+
 void PruebaDirecciones::filtroDeInterfaces()
 {
     const QList<InterfazDeRed> interfaces{
@@ -206,6 +233,7 @@ void PruebaDirecciones::filtroDeInterfaces()
         {"TUN1", {"10.9.0.1"}},               {"utun3", {"10.10.0.1"}},         {"ppp0", {"10.11.0.1"}},
         {"rmnet_data0", {"10.12.0.1"}},       {"wlan0", {"10.0.0.9"}},          {"clat4", {"192.0.0.4"}},
         {"v4-rmnet", {"192.0.0.5"}},          {"en0", {"172.16.0.3"}},
+        {"ethernet_32775", {"100.64.0.7"}, "Tailscale"},
     };
     QCOMPARE(ipsDeInterfaces(interfaces), (QStringList{"192.168.1.5", "fd00::5", "10.0.0.9", "172.16.0.3"}));
 

@@ -20,5 +20,7 @@ private Q_SLOTS:
     void redParecida();
     void candidatos();
     void rangoYPar();
+    void interfazDeTunel_data();
+    void interfazDeTunel();
     void filtroDeInterfaces();
 };

@@ -4,6 +4,7 @@
 #include "en_curso.h"
 #include "nas_falso.h"
 
+#include "red/cliente_llaves.h"
 #include "servidor_prueba/servidor.h"
 
 #include <QJsonArray>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void getVencidoNoSeRepite();
     void erroresEnHtml_data();
     void erroresEnHtml();
+    void cuatrocientosEsUnaRespuesta_data();
+    void cuatrocientosEsUnaRespuesta();
     void otraIdentidad_data();
     void otraIdentidad();
     void sinFichaParaOtroNas();
@@ -200,6 +203,68 @@ void PruebaRedServidor::erroresEnHtml()
     EnCurso<PersonaNas> tarea(cliente->yo());
     QVERIFY(tarea.esperar());
     QCOMPARE(ayuda::fallo(tarea), error);
+    QCOMPARE(servidor_->pedidosA("/api/sesion/renovar"), 0);
+}
+
+void PruebaRedServidor::cuatrocientosEsUnaRespuesta_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("código de llave rechazado") << "llave" << "codigo_invalido/400";
+    QTest::newRow("primer administrador con clave corta") << "primera" << "clave_corta/400";
+    QTest::newRow("ruta inválida") << "ruta" << "ruta_invalida/400";
+}
+
+// Qt reports a 400 with the error code it uses for a broken protocol; it is still the server's
+// answer, with its own error code, and no network failure.
+void PruebaRedServidor::cuatrocientosEsUnaRespuesta()
+{
+    QFETCH(QString, caso);
+    QFETCH(QString, error);
+    if (caso == QLatin1String("primera")) {
+        // A NAS without people yet.
+        servidor_.reset();
+        prueba::OpcionesServidor opciones;
+        opciones.raiz = raiz_->filePath(QStringLiteral("nueva"));
+        servidor_ = std::make_unique<prueba::ServidorPrueba>(opciones);
+        QVERIFY(servidor_->arrancar());
+    }
+    OpcionesCliente opciones;
+    opciones.base = servidor_->direccion();
+    opciones.red = red_.get();
+    ClienteNas nuevo(opciones);
+    std::unique_ptr<ClienteNas> conSesion = caso == QLatin1String("ruta") ? entrar() : nullptr;
+    const int saludAntes = servidor_->pedidosA("/api/salud");
+
+    std::optional<EnCurso<ClienteNas::Sesion>> sesion;
+    std::optional<EnCurso<QJsonObject>> carpeta;
+    if (caso == QLatin1String("llave")) {
+        sesion.emplace(LlavesDelCliente::canjearLlave(nuevo, QStringLiteral("codigo-que-no-existe"),
+                                                      QString(43, QLatin1Char('v'))));
+    } else if (caso == QLatin1String("primera")) {
+        sesion.emplace(nuevo.crearPrimera(QStringLiteral("Ana"), QStringLiteral("ana@example.com"), QStringLiteral("corta")));
+    } else {
+        ClienteNas *cliente = conSesion.get();
+        carpeta.emplace(cliente->conSesion(Pedido([cliente](ConLlave &http, const QUrl &direccion) {
+            QNetworkRequest peticion(cliente->urlEn(direccion, QStringLiteral("/api/docs/carpeta"),
+                                                    {{QStringLiteral("ruta"), QStringLiteral("../fuera")}}));
+            ClienteNas::ponerEncabezados(peticion, cliente->encabezadosPara(direccion));
+            return http.get(peticion);
+        })));
+    }
+    if (sesion) {
+        QVERIFY(sesion->esperar());
+        QCOMPARE(ayuda::fallo(*sesion), error);
+        QVERIFY(!nuevo.fichas());
+    } else {
+        QVERIFY(carpeta->esperar());
+        QCOMPARE(ayuda::fallo(*carpeta), error);
+        QCOMPARE(servidor_->pedidosA("/api/docs/carpeta"), 1);
+        QVERIFY(conSesion->fichas());
+        // The address stays proven: no new identity check.
+        QVERIFY(conSesion->puerta().comprobada(servidor_->direccion()));
+    }
+    QCOMPARE(servidor_->pedidosA("/api/salud"), saludAntes);
     QCOMPARE(servidor_->pedidosA("/api/sesion/renovar"), 0);
 }
 
