@@ -42,6 +42,8 @@ void ApiPruebas::atender(Pedido &p)
                                 Pedido::textoOpcional(cuerpo, "html").value_or(QString()));
     else if (que == QLatin1String("nas"))
         m_servidor.cambiarNas(Pedido::texto(cuerpo, "nas"));
+    else if (que == QLatin1String("nas-sesion"))
+        m_servidor.cambiarNasDeSesion(Pedido::texto(cuerpo, "nas"));
     else if (que == QLatin1String("llegada"))
         m_servidor.forzarLlegada(Pedido::texto(cuerpo, "llegada"));
     else if (que == QLatin1String("vencer"))

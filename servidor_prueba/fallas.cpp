@@ -69,6 +69,18 @@ QString Fallas::nas() const
     return m_nas;
 }
 
+void Fallas::cambiarNasDeSesion(const QString &nas)
+{
+    std::lock_guard lock(m_mutex);
+    m_nasDeSesion = nas;
+}
+
+QString Fallas::nasDeSesion() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nasDeSesion.isEmpty() ? m_nas : m_nasDeSesion;
+}
+
 void Fallas::forzarLlegada(const QString &llegada)
 {
     std::lock_guard lock(m_mutex);
@@ -120,6 +132,7 @@ void Fallas::limpiar()
         m_colgados.clear();
         m_forzados.clear();
         m_nas = m_nasOriginal;
+        m_nasDeSesion.clear();
         m_llegada.clear();
         m_otroDisco = false;
         m_llave.clear();

@@ -27,6 +27,9 @@ public:
     std::optional<std::pair<int, QString>> forzadoPara(const QString &ruta) const;
     void cambiarNas(const QString &nas);
     QString nas() const;
+    // The NAS that session answers name; empty: the same as health answers.
+    void cambiarNasDeSesion(const QString &nas);
+    QString nasDeSesion() const;
     void forzarLlegada(const QString &llegada);
     QString llegadaForzada() const;
     void simularOtroDisco(bool si);
@@ -47,6 +50,7 @@ private:
     std::condition_variable m_soltar;
     const QString m_nasOriginal;
     QString m_nas;
+    QString m_nasDeSesion;
     int m_demoraGeneral = 0;
     QHash<QString, int> m_demoras;
     QHash<QString, bool> m_colgados;

@@ -84,7 +84,7 @@ QJsonObject Nucleo::abrirSesion(const Persona &persona, const QString &sesion)
         {QStringLiteral("vence_acceso"), opciones.venceAcceso},
         {QStringLiteral("persona"), persona.aJson()},
     };
-    const QString nas = fallas.nas();
+    const QString nas = fallas.nasDeSesion();
     if (!nas.isEmpty())
         respuesta.insert(QStringLiteral("nas"), nas);
     return respuesta;

@@ -142,6 +142,7 @@ void ServidorPrueba::forzarEstado(const QString &ruta, int estado, const QString
     d->fallas.forzarEstado(ruta, estado, cuerpoHtml);
 }
 void ServidorPrueba::cambiarNas(const QString &nas) { d->fallas.cambiarNas(nas); }
+void ServidorPrueba::cambiarNasDeSesion(const QString &nas) { d->fallas.cambiarNasDeSesion(nas); }
 void ServidorPrueba::forzarLlegada(const QString &llegada) { d->fallas.forzarLlegada(llegada); }
 void ServidorPrueba::simularOtroDisco(bool si) { d->fallas.simularOtroDisco(si); }
 void ServidorPrueba::presentarLlave(const QString &secreto) { d->fallas.presentarLlave(secreto); }

@@ -62,7 +62,8 @@ struct OpcionesServidor
 // the whole HTTP API on 127.0.0.1. It serves on its own threads; every method is thread-safe.
 // The fault switches are also reachable over HTTP, with JSON bodies, under a prefix no Docs
 // server has: POST "/_prueba/demora" {"ms", "ruta"?}, "/_prueba/colgar" {"ruta"},
-// "/_prueba/forzar" {"ruta", "estado", "html"}, "/_prueba/nas" {"nas"}, "/_prueba/llegada"
+// "/_prueba/forzar" {"ruta", "estado", "html"}, "/_prueba/nas" {"nas"}, "/_prueba/nas-sesion"
+// {"nas"}, "/_prueba/llegada"
 // {"llegada"}, "/_prueba/vencer", "/_prueba/revocar" {"usuario"}, "/_prueba/cuota" {"bytes"},
 // "/_prueba/otro-disco" {"si"}, "/_prueba/llave" {"llave"?, "error"?}, "/_prueba/llave-nueva"
 // {"usuario"} -> {"llave"}, "/_prueba/limpiar"; GET "/_prueba/pedidos?ruta=" {"pedidos"} and
@@ -88,6 +89,7 @@ public:
     void colgarEn(const QString &ruta);                 // never answers until cleared or stopped
     void forzarEstado(const QString &ruta, int estado, const QString &cuerpoHtml);
     void cambiarNas(const QString &nas);                // empty: health and session carry no "nas"
+    void cambiarNasDeSesion(const QString &nas);        // session answers name this NAS; empty: as health
     void forzarLlegada(const QString &llegada);         // "casa", "tailscale", "afuera"; empty: real
     void vencerAccesos();                               // every access token issued so far expires
     void revocarSesiones(const QString &usuario);       // renewal tokens of that person are unknown

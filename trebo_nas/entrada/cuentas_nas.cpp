@@ -1,5 +1,6 @@
 #include "entrada/cuentas_nas.h"
 
+#include "entrada/candado_de_renovacion.h"
 #include "entrada/claves.h"
 #include "entrada/direccion_sola.h"
 #include "entrada/eventos_de_plataforma.h"
@@ -206,6 +207,8 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::armar(CuentaNas cuenta)
     const std::shared_ptr<ClienteNas> cliente = clienteNuevo(QUrl(cuenta.servidor()));
     cliente->ponerNasEsperado(cuenta.nas());
     m_clientes[cuenta.id()] = cliente;
+    m_renovaciones.insert(cuenta.id(), *renovacion);
+    compartirRenovacion(*cliente, cuenta);
     try {
         std::unique_ptr<DireccionSola> direcciones =
             co_await DireccionSola::preparar(cliente, almacen, claveDirecciones(cuenta), m_eventos);
@@ -236,10 +239,49 @@ void CuentasNas::anotarCliente(const CuentaNas &cuenta, std::shared_ptr<ClienteN
 {
     if (cliente->fichas())
         m_idsConSesion.insert(cuenta.id());
+    compartirRenovacion(*cliente, cuenta);
     m_clientes[cuenta.id()] = std::move(cliente);
     soltarDirecciones(cuenta.id());
     if (direcciones)
         m_direcciones[cuenta.id()] = std::move(direcciones);
+}
+
+void CuentasNas::compartirRenovacion(ClienteNas &cliente, const CuentaNas &cuenta)
+{
+    // A renewal under the lock lasts at most an identity check, a request and its one retry.
+    constexpr std::chrono::minutes esperaDelCandado{3};
+    auto candado = std::make_shared<CandadoDeRenovacion>(CandadoDeRenovacion::archivoPara(claveRenovacion(cuenta)));
+    const QPointer<CuentasNas> yo(this);
+    const std::shared_ptr<AlmacenNas> almacen = m_almacen;
+    const QString id = cuenta.id();
+    const QString clave = claveRenovacion(cuenta);
+    RenovacionCompartida compartida;
+    compartida.tomar = [candado] { return candado->tomar(esperaDelCandado); };
+    compartida.leer = [yo, almacen, id, clave] { return leerRenovacion(yo, almacen, id, clave); };
+    compartida.soltar = [yo, candado, id] { return soltarCandado(yo, candado, id); };
+    cliente.ponerRenovacionCompartida(std::move(compartida));
+}
+
+QCoro::Task<std::optional<QString>> CuentasNas::leerRenovacion(QPointer<CuentasNas> yo, std::shared_ptr<AlmacenNas> almacen,
+                                                               QString id, QString clave)
+{
+    const std::optional<QString> guardada = co_await almacen->leer(clave);
+    if (yo && guardada)
+        yo->m_renovaciones.insert(id, *guardada);
+    co_return guardada;
+}
+
+QCoro::Task<void> CuentasNas::soltarCandado(QPointer<CuentasNas> yo, std::shared_ptr<CandadoDeRenovacion> candado,
+                                            QString id)
+{
+    // The next process to take the lock must find the new refresh token stored.
+    if (yo) {
+        if (const auto it = yo->m_escrituras.constFind(id); it != yo->m_escrituras.cend()) {
+            const QFuture<void> escritura = *it;
+            co_await escritura;
+        }
+    }
+    candado->soltar();
 }
 
 void CuentasNas::ponerAlPerderSesion(std::function<void(const CuentaNas &)> alPerderSesion)

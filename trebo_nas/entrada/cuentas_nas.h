@@ -6,6 +6,7 @@
 #include "red/persona_nas.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class CandadoDeRenovacion;
 class ClienteNas;
 class DireccionSola;
 class EventosDePlataforma;
@@ -97,6 +99,12 @@ private:
     QCoro::Task<> armarEn(std::shared_ptr<QPromise<std::shared_ptr<ClienteNas>>> promesa, CuentaNas cuenta, int numero);
     QCoro::Task<std::shared_ptr<ClienteNas>> armar(CuentaNas cuenta);
     void alCambiarFichas(const ClienteNas *cliente, const std::optional<Fichas> &fichas);
+    // Renewals of the account's client go under the lock shared with the account's other processes.
+    void compartirRenovacion(ClienteNas &cliente, const CuentaNas &cuenta);
+    static QCoro::Task<std::optional<QString>> leerRenovacion(QPointer<CuentasNas> yo, std::shared_ptr<AlmacenNas> almacen,
+                                                              QString id, QString clave);
+    static QCoro::Task<void> soltarCandado(QPointer<CuentasNas> yo, std::shared_ptr<CandadoDeRenovacion> candado,
+                                           QString id);
     void soltarDirecciones(const QString &id);
     void reemplazar(const CuentaNas &cuenta);
     QString idNuevo() const;
@@ -113,6 +121,9 @@ private:
     std::map<QString, std::shared_ptr<ClienteNas>> m_clientes;
     std::map<QString, std::unique_ptr<DireccionSola>> m_direcciones;
     std::map<QString, Armado> m_armando;
+    // Per account: the refresh token this process last knew, and its write in flight.
+    QHash<QString, QString> m_renovaciones;
+    QHash<QString, QFuture<void>> m_escrituras;
     int m_armados = 0;
     std::function<void(const CuentaNas &)> m_alPerderSesion;
 };

@@ -9,22 +9,35 @@
 #include "red/cliente_nas.h"
 
 #include <QJsonDocument>
+#include <QPromise>
 
 namespace {
 
-// Background storage work of the token listener: its failures are only logged.
-QCoro::Task<> escribirSinEsperar(std::shared_ptr<AlmacenNas> almacen, QString clave, QString valor)
+// Background storage work of the token listener: its failures are only logged. The promise ends
+// with the write, whatever its outcome.
+QCoro::Task<> escribirSinEsperar(std::shared_ptr<AlmacenNas> almacen, QString clave, QString valor,
+                                 std::shared_ptr<QPromise<void>> hecho)
 {
     try {
         co_await almacen->escribir(clave, valor);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
     }
+    hecho->finish();
 }
 
-QCoro::Task<> borrarSinEsperar(std::shared_ptr<AlmacenNas> almacen, QString clave)
+// Deletes a dropped refresh token, unless another process of the account stored a newer one
+// meanwhile (`ultima` is the one this process knew; none: delete in any case).
+QCoro::Task<> borrarSiSigue(std::shared_ptr<AlmacenNas> almacen, QString clave, std::optional<QString> ultima)
 {
     try {
+        if (ultima) {
+            const std::optional<QString> guardada = co_await almacen->leer(clave);
+            if (guardada && guardada != ultima) {
+                qCDebug(registroEntrada) << "Docs: otro proceso guardó una sesión nueva; se conserva";
+                co_return;
+            }
+        }
         co_await almacen->borrar(clave);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
@@ -110,8 +123,11 @@ QCoro::Task<CuentaNas> CuentasNas::adoptar(std::shared_ptr<ClienteNas> cliente, 
     if (anterior != m_clientes.end() && anterior->second != cliente)
         soltarDirecciones(cuenta->id());
     m_clientes[cuenta->id()] = cliente;
-    if (fichas)
+    compartirRenovacion(*cliente, *cuenta);
+    if (fichas) {
         m_idsConSesion.insert(cuenta->id());
+        m_renovaciones.insert(cuenta->id(), fichas->renovacion);
+    }
     m_idActiva = cuenta->id();
     Q_EMIT cambio();
     co_return *cuenta;
@@ -155,6 +171,8 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
         co_return std::shared_ptr<ClienteNas>();
 
     m_idsConSesion.remove(cuenta.id());
+    m_renovaciones.remove(cuenta.id());
+    m_escrituras.remove(cuenta.id());
     std::shared_ptr<ClienteNas> quitado;
     if (const auto it = m_clientes.find(cuenta.id()); it != m_clientes.end()) {
         quitado = it->second;
@@ -225,13 +243,19 @@ void CuentasNas::alCambiarFichas(const ClienteNas *cliente, const std::optional<
 
     if (!fichas) {
         m_idsConSesion.remove(cuenta->id());
-        borrarSinEsperar(m_almacen, claveRenovacion(*cuenta));
+        const std::optional<QString> ultima = m_renovaciones.contains(cuenta->id())
+            ? std::optional<QString>(m_renovaciones.take(cuenta->id())) : std::nullopt;
+        borrarSiSigue(m_almacen, claveRenovacion(*cuenta), ultima);
         if (m_alPerderSesion)
             m_alPerderSesion(*cuenta);
         return;
     }
     m_idsConSesion.insert(cuenta->id());
-    escribirSinEsperar(m_almacen, claveRenovacion(*cuenta), fichas->renovacion);
+    m_renovaciones.insert(cuenta->id(), fichas->renovacion);
+    auto escrita = std::make_shared<QPromise<void>>();
+    escrita->start();
+    m_escrituras.insert(cuenta->id(), escrita->future());
+    escribirSinEsperar(m_almacen, claveRenovacion(*cuenta), fichas->renovacion, escrita);
     const std::optional<QString> nas = it->second->nasDelServidor();
     if (nas && nas != cuenta->nas()) {
         reemplazar(cuenta->copiar(nas));

@@ -59,6 +59,8 @@ QCoro::Task<> DireccionesDeEntrada::arrancar()
 
 QCoro::Task<> DireccionesDeEntrada::buscarDeNuevo()
 {
+    if (m_fija)
+        co_return;
     QPointer<DireccionesDeEntrada> yo(this);
     if (m_conocidas.isEmpty()) {
         co_await buscarEnLaRed();
@@ -97,6 +99,8 @@ QCoro::Task<DireccionEscrita> DireccionesDeEntrada::usarEscrita(QString escrita)
 
 void DireccionesDeEntrada::usar(const QUrl &direccion)
 {
+    if (m_fija)
+        return;
     agregar(direccion);
     m_elegida = direccion;
     avisar();
@@ -105,6 +109,8 @@ void DireccionesDeEntrada::usar(const QUrl &direccion)
 
 void DireccionesDeEntrada::elegirAMano(const QUrl &direccion)
 {
+    if (m_fija)
+        return;
     agregar(direccion);
     m_elegida = direccion;
     m_aMano = true;
@@ -114,6 +120,16 @@ void DireccionesDeEntrada::elegirAMano(const QUrl &direccion)
 void DireccionesDeEntrada::cerrar()
 {
     m_cerrada = true;
+}
+
+void DireccionesDeEntrada::fijar(bool fija)
+{
+    if (fija == m_fija)
+        return;
+    m_fija = fija;
+    avisar();
+    if (!m_fija)
+        elegirSola();
 }
 
 Contesta DireccionesDeEntrada::estadoDe(const QUrl &direccion) const
@@ -214,7 +230,7 @@ QCoro::Task<> DireccionesDeEntrada::medirTodas()
 
 void DireccionesDeEntrada::elegirSola()
 {
-    if (m_aMano || m_conocidas.isEmpty())
+    if (m_aMano || m_fija || m_conocidas.isEmpty())
         return;
     const QUrl servidor = m_elegida.value_or(m_conocidas.first());
     const ParDeDirecciones par = direccionesParaElegir(servidor, m_conocidas);

@@ -26,6 +26,7 @@ class DireccionesDeEntrada : public QObject {
     Q_PROPERTY(bool aMano READ aMano NOTIFY cambio)
     Q_PROPERTY(bool buscando READ buscando NOTIFY cambio)
     Q_PROPERTY(QUrl conCandado READ conCandadoParaQml NOTIFY cambio)
+    Q_PROPERTY(bool fija READ fija NOTIFY cambio)
 
 public:
     explicit DireccionesDeEntrada(SesionNas *sesion, QObject *parent = nullptr);
@@ -43,6 +44,9 @@ public:
     Q_INVOKABLE void elegirAMano(const QUrl &direccion);
     // No more notifications; measurements still running finish silently.
     Q_INVOKABLE void cerrar();
+    // While fixed (a sign-in runs on the chosen address), the choice does not change: choosing
+    // by hand, searching again and the automatic choice are ignored.
+    void fijar(bool fija);
 
     QList<QUrl> conocidas() const { return m_conocidas; }
     Contesta estadoDe(const QUrl &direccion) const;
@@ -56,6 +60,7 @@ public:
     bool aMano() const { return m_aMano; }
     bool buscando() const { return m_buscando; }
     bool cerrada() const { return m_cerrada; }
+    bool fija() const { return m_fija; }
     PreferenciaDireccion preferencia() const { return m_preferencia; }
     const QStringList &propias() const { return m_propias; }
 
@@ -89,5 +94,6 @@ private:
     bool m_aMano = false;
     bool m_buscando = true;
     bool m_cerrada = false;
+    bool m_fija = false;
     PreferenciaDireccion m_preferencia = PreferenciaDireccion::automatica;
 };

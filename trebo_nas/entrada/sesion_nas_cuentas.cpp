@@ -7,6 +7,7 @@
 #include "entrada/registro_entrada.h"
 #include "red/cliente_nas.h"
 #include "red/error_nas.h"
+#include "red/plazos.h"
 
 namespace {
 
@@ -50,9 +51,25 @@ QCoro::Task<> SesionNas::abrirCon(QUrl direccion, FormaDeEntrar forma)
     if (!yo)
         co_return;
     const std::shared_ptr<ClienteNas> cliente = cuentas->clienteNuevo(direccion);
+    // The NAS the address's health answer names; the session must be of that same NAS. The
+    // measurement also proves the address for the sign-in request.
+    const RespuestaDeSalud salud = co_await medirSalud(cliente->red(), direccion, Plazos::medida);
+    if (!yo)
+        co_return;
+    if (salud.nas) {
+        cliente->ponerNasEsperado(salud.nas);
+        cliente->puerta().anotarMedida(direccion, salud);
+    }
     const auto [persona, fichas] = co_await forma(cliente);
     if (!yo)
         co_return;
+    const std::optional<QString> &nas = cliente->nasDelServidor();
+    if (nas && cliente->nasEsperado() && *nas != *cliente->nasEsperado()) {
+        // Nothing is stored; the session it opened is ended on the NAS that answers there.
+        qCDebug(registroEntrada) << "la sesión nombra otro NAS que la dirección:" << *nas;
+        salirSinEsperar(cliente);
+        throw ErrorNas::nasCambio();
+    }
 
     // Filed first: when storing fails, the session that was alive behind the sign-in screen
     // stays as it was.

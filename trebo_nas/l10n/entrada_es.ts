@@ -350,6 +350,10 @@
         <source>The password needs at least 8 characters.</source>
         <translation>La contraseña tiene que tener al menos 8 caracteres.</translation>
     </message>
+    <message>
+        <source>The server at that address says it&apos;s a different NAS. Check the address.</source>
+        <translation>El servidor de esa dirección dice ser otro NAS. Revisá la dirección.</translation>
+    </message>
 </context>
 <context>
     <name>VistaDeLlave</name>

@@ -350,6 +350,10 @@
         <source>The password needs at least 8 characters.</source>
         <translation>A senha precisa ter pelo menos 8 caracteres.</translation>
     </message>
+    <message>
+        <source>The server at that address says it&apos;s a different NAS. Check the address.</source>
+        <translation>O servidor nesse endereço diz ser outro NAS. Confira o endereço.</translation>
+    </message>
 </context>
 <context>
     <name>VistaDeLlave</name>

@@ -9,6 +9,7 @@
 #include "red/pedido.h"
 #include "red/persona_nas.h"
 #include "red/puerta.h"
+#include "red/renovacion_compartida.h"
 #include "red/una_vez.h"
 
 #include <QCoro/QCoroTask>
@@ -67,6 +68,9 @@ public:
     void ponerFichas(std::optional<Fichas> fichas) { fichas_ = std::move(fichas); }
     // Replaces the tokens and tells alCambiarFichas.
     void cambiar(std::optional<Fichas> fichas);
+    // From now on renewals take the account's lock shared with other processes and use the
+    // refresh token stored at that moment.
+    void ponerRenovacionCompartida(RenovacionCompartida compartida) { compartida_ = std::move(compartida); }
 
     const std::optional<QString> &nasDelServidor() const { return nasDelServidor_; }
     const std::optional<QString> &nasEsperado() const { return nasEsperado_; }
@@ -128,6 +132,8 @@ private:
     QCoro::Task<Sesion> abrirSesion(QByteArray ruta, QJsonObject cuerpo);
     QCoro::Task<void> hacerRenovacion(std::shared_ptr<QPromise<void>> promesa);
     QCoro::Task<void> renovarAhora();
+    QCoro::Task<void> renovarCompartida(RenovacionCompartida compartida);
+    QCoro::Task<void> pedirRenovacion(QString renovacion);
     QCoro::Task<QJsonObject> pedirBienvenida();
 
     const QUrl base_;
@@ -138,6 +144,7 @@ private:
     QPointer<EleccionDeDireccion> eleccion_;
     std::optional<Fichas> fichas_;
     std::optional<QFuture<void>> renovando_;
+    RenovacionCompartida compartida_;
     std::optional<QString> nasDelServidor_;
     std::optional<QString> nasEsperado_;
     Puerta puerta_;

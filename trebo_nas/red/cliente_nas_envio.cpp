@@ -178,10 +178,64 @@ QCoro::Task<void> ClienteNas::hacerRenovacion(std::shared_ptr<QPromise<void>> pr
 
 QCoro::Task<void> ClienteNas::renovarAhora()
 {
-    QPointer<ClienteNas> vivo(this);
     if (!fichas_)
         throw ErrorNas::sesionVencida();
-    const QJsonObject cuerpo{{QStringLiteral("renovacion"), fichas_->renovacion}};
+    if (compartida_) {
+        const RenovacionCompartida compartida = compartida_;
+        co_await renovarCompartida(compartida);
+    } else {
+        const QString renovacion = fichas_->renovacion;
+        co_await pedirRenovacion(renovacion);
+    }
+}
+
+// Another process of the account may have renewed since this one read the stored token, and the
+// NAS takes a refresh token once: under the shared lock, the token stored now is the live one.
+QCoro::Task<void> ClienteNas::renovarCompartida(RenovacionCompartida compartida)
+{
+    QPointer<ClienteNas> vivo(this);
+    co_await compartida.tomar();
+    std::exception_ptr fallo;
+    try {
+        std::optional<QString> guardada = co_await compartida.leer();
+        for (int vuelta = 0;; ++vuelta) {
+            if (!vivo)
+                throw ErrorNas::sinConexion();
+            if (!fichas_)
+                throw ErrorNas::sesionVencida();
+            if (!guardada) {
+                qCDebug(registroRed) << "otro proceso cerró la sesión de la cuenta";
+                throw ErrorNas::sesionVencida();
+            }
+            const QString renovacion = *guardada;
+            bool rechazada = false;
+            try {
+                co_await pedirRenovacion(renovacion);
+                break;
+            } catch (const ErrorNas &error) {
+                if (error.estadoHttp() != 401 || vuelta > 0)
+                    throw;
+                rechazada = true;
+            }
+            // Refused: dropped only when the stored token is still the one just refused.
+            if (rechazada) {
+                guardada = co_await compartida.leer();
+                if (guardada == renovacion)
+                    throw ErrorNas::sesionVencida();
+            }
+        }
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    co_await compartida.soltar();
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+QCoro::Task<void> ClienteNas::pedirRenovacion(QString renovacion)
+{
+    QPointer<ClienteNas> vivo(this);
+    const QJsonObject cuerpo{{QStringLiteral("renovacion"), renovacion}};
     const auto desde = std::make_shared<QUrl>();
     const QJsonObject respuesta = co_await enviarSesion("/api/sesion/renovar", cuerpo, {true, Plazos::pedido, true},
                                                         std::make_shared<UnaVez>(), desde);

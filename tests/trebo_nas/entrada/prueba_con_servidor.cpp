@@ -3,16 +3,19 @@
 #include "prueba_con_servidor.h"
 
 #include "en_curso.h"
+#include "almacen_en_carpeta.h"
 #include "entrada/almacen_en_memoria.h"
 #include "entrada/almacen_plataforma.h"
 #include "entrada/claves.h"
 #include "entrada/eventos_de_plataforma.h"
 #include "entrada/sesion_nas.h"
 #include "red/cliente_nas.h"
+#include "red/error_nas.h"
 #include "secreto_real.h"
 #include "servidor_prueba/servidor.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -31,12 +34,13 @@ QString texto(const char *latin1)
 // A demo household on its own server, and sessions over one storage that outlives them, as the
 // secure storage outlives a program run.
 struct Casa {
-    explicit Casa(std::shared_ptr<AlmacenNas> almacenDado = std::make_shared<AlmacenEnMemoria>())
+    explicit Casa(std::shared_ptr<AlmacenNas> almacenDado = std::make_shared<AlmacenEnMemoria>(), int venceAcceso = 900)
         : almacen(std::move(almacenDado))
     {
         prueba::OpcionesServidor opciones;
         opciones.raiz = raiz.path();
         opciones.demo = true;
+        opciones.venceAcceso = venceAcceso;
         servidor = std::make_unique<prueba::ServidorPrueba>(opciones);
         listo = servidor->arrancar();
         nueva();
@@ -118,6 +122,71 @@ void PruebaConServidor::restauraAlArrancar()
     QVERIFY(mismaDireccion(sesion.cliente()->enUso(), casa.servidor->direccion()));
     QVERIFY(sesion.cliente()->fichas());
     QCOMPARE(casa.servidor->pedidosA(QStringLiteral("/api/sesion/renovar")), 1);
+}
+
+// The server's session names another NAS than its health answer: the sign-in fails and nothing
+// is stored; once the server is mended, signing in works and the NAS answers.
+void PruebaConServidor::sesionDeOtroNasSeRechaza()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.servidor->cambiarNasDeSesion(texto("nas-ajeno"));
+    EnCurso<void> entrando(casa.sesion->entrar(casa.servidor->direccion(), texto(demo::usuarioAna), texto(demo::claveAna)));
+    QVERIFY(entrando.esperar());
+    try {
+        entrando.valor();
+        QFAIL("the sign-in was accepted");
+    } catch (const ErrorNas &error) {
+        QCOMPARE(error.codigo(), texto("nas_cambio"));
+    }
+    QVERIFY(casa.sesion->estado() != Estado::adentro);
+    QVERIFY(casa.sesion->cuentas()->lista().isEmpty());
+    const QStringList guardadas = static_cast<AlmacenEnMemoria *>(casa.almacen.get())->valores().keys();
+    for (const QString &clave : guardadas)
+        QVERIFY2(!clave.startsWith(claves::cuentas) && !clave.startsWith(claves::renovacion), qPrintable(clave));
+
+    casa.servidor->limpiarFallas();
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    QCOMPARE(casa.sesion->estado(), Estado::adentro);
+    QCOMPARE(esperarTarea(casa.sesion->cliente()->yo()).usuario, texto(demo::usuarioAna));
+}
+
+// Two programs of one account (the app and docs-cli, or two docs-cli) start together; each renews
+// the short-lived access token with the one stored refresh token, which the NAS takes once. Both
+// stay signed in, round after round.
+void PruebaConServidor::dosProcesosRenuevanALaVez()
+{
+    QTemporaryDir datos;
+    const QString carpeta = datos.filePath(QStringLiteral("almacen"));
+    Casa casa(std::make_shared<AlmacenEnCarpeta>(carpeta), 5);
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    QCOMPARE(casa.sesion->estado(), Estado::adentro);
+    casa.sesion.reset();
+
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), datos.filePath(QStringLiteral("datos")));
+    entorno.insert(QStringLiteral("HOME"), datos.path());
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        std::vector<std::unique_ptr<QProcess>> procesos;
+        for (int i = 0; i < 2; ++i) {
+            auto proceso = std::make_unique<QProcess>();
+            proceso->setProcessEnvironment(entorno);
+            proceso->setProgram(QStringLiteral(PROCESO_DE_CUENTA));
+            proceso->setArguments({carpeta});
+            procesos.push_back(std::move(proceso));
+        }
+        for (auto &proceso : procesos)
+            proceso->start();
+        for (auto &proceso : procesos) {
+            QVERIFY(proceso->waitForFinished(60000));
+            QVERIFY2(proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0,
+                     qPrintable(QStringLiteral("ronda %1, salida %2: %3").arg(ronda).arg(proceso->exitCode())
+                                    .arg(QString::fromUtf8(proceso->readAllStandardError()))));
+            QCOMPARE(QString::fromUtf8(proceso->readAllStandardOutput()).trimmed(), texto(demo::usuarioAna));
+        }
+    }
+    QVERIFY(casa.servidor->pedidosA(QStringLiteral("/api/sesion/renovar")) >= 8);
 }
 
 void PruebaConServidor::vencidaConUnaCuenta()

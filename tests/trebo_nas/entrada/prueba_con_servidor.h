@@ -11,4 +11,6 @@ private Q_SLOTS:
     void cambiarEntreCuentas();
     void salirDeUnaDeTres();
     void renovacionRechazadaBorraElSecretoReal();
+    void sesionDeOtroNasSeRechaza();
+    void dosProcesosRenuevanALaVez();
 };

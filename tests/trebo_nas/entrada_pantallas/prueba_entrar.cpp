@@ -409,6 +409,49 @@ private Q_SLOTS:
         QVERIFY(textos.isEmpty());
     }
 
+    // While a sign-in runs, the address cannot change and no "is the NAS new" check runs; once it
+    // ends, the screen's actions come back.
+    void mientrasEntraNadaCambiaLaDireccion()
+    {
+        Mundo mundo;
+        mundo.recordarServidor(mundo.direccion());
+        mundo.arrancar();
+        auto pantalla = mundo.pantalla();
+        ESPERAR(pantalla->direcciones()->elegida().has_value());
+        ESPERAR(mundo.servidor().pedidosA(QStringLiteral("/api/bienvenida")) >= 1);
+        QVERIFY(pantalla->fila()->puedeCambiar());
+        pantalla->ponerCorreo(ana);
+        pantalla->ponerClave(claveAna);
+
+        mundo.servidor().colgarEn(QStringLiteral("/api/sesion/entrar"));
+        pantalla->entrar();
+        ESPERAR(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")) == 1);
+        QVERIFY(pantalla->entrando());
+        QVERIFY(!pantalla->fila()->puedeCambiar());
+        const int bienvenidas = mundo.servidor().pedidosA(QStringLiteral("/api/bienvenida"));
+        const QUrl elegida = *pantalla->direcciones()->elegida();
+
+        // The same server under another name: choosing it would ask whether that NAS is new.
+        QUrl otra = mundo.direccion();
+        otra.setHost(QStringLiteral("localhost"));
+        EstadoHojaDirecciones hoja;
+        hoja.ponerDirecciones(pantalla->direcciones());
+        hoja.elegir(otra);
+        pantalla->direcciones()->elegirAMano(otra);
+        pantalla->direcciones()->usar(otra);
+        hoja.conectar(otra.toString());
+        pantalla->buscarDeNuevo();
+        QTest::qWait(300);
+        QCOMPARE(*pantalla->direcciones()->elegida(), elegida);
+        QVERIFY(!hoja.conectando());
+        QCOMPARE(mundo.servidor().pedidosA(QStringLiteral("/api/bienvenida")), bienvenidas);
+
+        mundo.servidor().limpiarFallas();
+        ESPERAR(mundo.sesion().estado() == SesionNas::Estado::adentro);
+        ESPERAR(!pantalla->entrando());
+        QVERIFY(pantalla->fila()->puedeCambiar());
+    }
+
     void unNasQueNoContestaDejaLaCuentaAnterior()
     {
         Mundo mundo;

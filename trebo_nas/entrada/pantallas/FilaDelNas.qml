@@ -9,7 +9,7 @@ Item {
     id: fila
 
     // What the row shows: an EstadoFilaDelNas, or any object with `texto`, `estado` and
-    // `textoDelEstado`.
+    // `textoDelEstado` (and `puedeCambiar`, when "Change" may be off).
     property QtObject resumen
 
     signal cambiar()
@@ -55,6 +55,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         flat: true
         text: qsTr("Change")
+        enabled: fila.resumen && fila.resumen.puedeCambiar !== undefined ? fila.resumen.puedeCambiar : true
         onClicked: fila.cambiar()
     }
 }

@@ -171,6 +171,7 @@ Sacudida {
                 visible: formulario.telefono && !formulario.primera
                 flat: true
                 text: qsTr("Forgot your password?")
+                enabled: !formulario.entrando
                 onClicked: formulario.estado.olvideLaClave()
             }
         }

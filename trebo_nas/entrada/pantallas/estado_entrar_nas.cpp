@@ -178,7 +178,8 @@ void EstadoEntrarNas::conLlave()
 
 void EstadoEntrarNas::olvideLaClave()
 {
-    ponerError(TextosDeEntrar::olvido());
+    if (!m_entrando)
+        ponerError(TextosDeEntrar::olvido());
 }
 
 void EstadoEntrarNas::volver()
@@ -189,14 +190,15 @@ void EstadoEntrarNas::volver()
 
 void EstadoEntrarNas::buscarDeNuevo()
 {
-    if (m_direcciones)
+    if (m_direcciones && !m_entrando)
         sinFallar(m_direcciones->buscarDeNuevo());
 }
 
 void EstadoEntrarNas::alCambiarDireccion()
 {
+    // While signing in, the sign-in itself asks whether the NAS is new.
     const std::optional<QUrl> elegida = m_direcciones ? m_direcciones->elegida() : std::nullopt;
-    if (elegida && !mismaDireccion(*elegida, m_averiguada)) {
+    if (elegida && !m_entrando && !mismaDireccion(*elegida, m_averiguada)) {
         m_averiguada = elegida;
         sinFallar(averiguarSinEsperar(*elegida));
     }
@@ -286,6 +288,7 @@ QCoro::Task<> EstadoEntrarNas::entrarAhora()
     }
 
     ponerError({});
+    m_averiguada = direccion;
     try {
         if (!m_primera) {
             const bool nueva = co_await averiguarPrimera(*direccion);
@@ -345,5 +348,9 @@ void EstadoEntrarNas::ponerEntrando(bool entrando)
     if (entrando == m_entrando)
         return;
     m_entrando = entrando;
+    if (m_direcciones)
+        m_direcciones->fijar(entrando);
     avisar();
+    if (!entrando)
+        alCambiarDireccion(); // a choice made meanwhile is checked now
 }

@@ -27,6 +27,11 @@ int EstadoFilaDelNas::estado() const
     return int(m_direcciones->estadoDe(*m_direcciones->elegida()));
 }
 
+bool EstadoFilaDelNas::puedeCambiar() const
+{
+    return m_direcciones && !m_direcciones->fija();
+}
+
 QString EstadoFilaDelNas::textoDelEstado() const
 {
     switch (Contesta(estado())) {

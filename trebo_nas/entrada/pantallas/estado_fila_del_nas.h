@@ -20,6 +20,8 @@ class EstadoFilaDelNas : public QObject
     // Contesta of the chosen address, as an ordinal: probando, si, no.
     Q_PROPERTY(int estado READ estado NOTIFY cambio)
     Q_PROPERTY(QString textoDelEstado READ textoDelEstado NOTIFY cambio)
+    // "Change" is offered only while no sign-in runs.
+    Q_PROPERTY(bool puedeCambiar READ puedeCambiar NOTIFY cambio)
 
 public:
     using QObject::QObject;
@@ -29,6 +31,7 @@ public:
     QString texto() const;
     int estado() const;
     QString textoDelEstado() const;
+    bool puedeCambiar() const;
 
 Q_SIGNALS:
     void cambio();

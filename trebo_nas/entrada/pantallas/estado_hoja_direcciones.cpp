@@ -102,7 +102,7 @@ void EstadoHojaDirecciones::otraDireccion()
 
 void EstadoHojaDirecciones::conectar(const QString &escrita)
 {
-    if (!m_conectando)
+    if (!m_conectando && m_direcciones && !m_direcciones->fija())
         conectarAhora(escrita);
 }
 

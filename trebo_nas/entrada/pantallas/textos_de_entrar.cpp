@@ -64,6 +64,8 @@ QString TextosDeEntrar::deCodigo(const QString &codigo)
         return tr("The first account is created from the home network: connect to the Wi-Fi where the NAS is.");
     if (codigo == QLatin1String("sin_conexion"))
         return sinConexion();
+    if (codigo == QLatin1String("nas_cambio"))
+        return tr("The server at that address says it's a different NAS. Check the address.");
     return tr("Something went wrong. Try again.");
 }
 
