@@ -16,6 +16,9 @@
 
 namespace {
 
+// A renewal under the lock lasts at most an identity check, a request and its one retry.
+constexpr std::chrono::milliseconds esperaDelCandado = std::chrono::minutes(3);
+
 // Clients go with deleteLater: one may be dropped from inside its own callback.
 std::shared_ptr<ClienteNas> compartido(std::unique_ptr<ClienteNas> cliente)
 {
@@ -248,8 +251,6 @@ void CuentasNas::anotarCliente(const CuentaNas &cuenta, std::shared_ptr<ClienteN
 
 void CuentasNas::compartirRenovacion(ClienteNas &cliente, const CuentaNas &cuenta)
 {
-    // A renewal under the lock lasts at most an identity check, a request and its one retry.
-    constexpr std::chrono::minutes esperaDelCandado{3};
     auto candado = std::make_shared<CandadoDeRenovacion>(CandadoDeRenovacion::archivoPara(claveRenovacion(cuenta)));
     const QPointer<CuentasNas> yo(this);
     const std::shared_ptr<AlmacenNas> almacen = m_almacen;

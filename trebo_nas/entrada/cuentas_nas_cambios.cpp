@@ -142,7 +142,9 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
     const std::optional<QString> idActiva = m_idActiva == cuenta.id() ? std::nullopt : m_idActiva;
     const QList<CuentaNas> listaAntes = m_lista;
     const std::optional<QString> activaAntes = m_idActiva;
-    const std::optional<QString> direccionesAntes = unica ? std::nullopt : co_await almacen->leer(claveDirecciones(cuenta));
+    std::optional<QString> direccionesAntes;
+    if (!unica)
+        direccionesAntes = co_await almacen->leer(claveDirecciones(cuenta));
 
     // The refresh token goes last: when any write before it fails, what was written is put back
     // and the account keeps its session.

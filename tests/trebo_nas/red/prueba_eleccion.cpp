@@ -54,6 +54,9 @@ void PruebaEleccion::medirSalud_data()
     QTest::newRow("503 con estado") << 503 << QByteArray(R"({"estado":"ocupado"})") << true << -1 << "";
     QTest::newRow("error en JSON") << 500 << QByteArray(R"({"error":"roto","llegada":"casa"})") << true
                                    << int(Llegada::casa) << "";
+    QTest::newRow("400 con error") << 400 << QByteArray(R"({"error":"pedido_invalido","nas":"n1"})") << true << -1
+                                   << "n1";
+    QTest::newRow("407 con error") << 407 << QByteArray(R"({"error":"proxy"})") << true << -1 << "";
     QTest::newRow("HTML con 200") << 200 << QByteArray("<html></html>") << false << -1 << "";
     QTest::newRow("objeto ajeno") << 200 << QByteArray(R"({"hola":1})") << false << -1 << "";
     QTest::newRow("llegada rara y nas vacío") << 200 << QByteArray(R"({"estado":"ok","llegada":"Casa","nas":""})")
