@@ -28,5 +28,6 @@ protected:
 
 private:
     bool m_primero = true;
+    bool m_arrancando = false;
     int m_anterior = 0;
 };

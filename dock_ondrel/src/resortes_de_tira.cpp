@@ -38,7 +38,7 @@ void ResortesDeTira::fotograma(const SituacionDeTira &s, double dt)
         escalas.resize(s.lugares, Resorte(1, 0.001));
         alzas.resize(s.lugares, Resorte(0, 0.001));
     }
-    if (s.ancho > 0) {
+    if (s.ancho > 0 && s.lugares > 0) {
         apuntar(s);
         // The first picture shows everything in place; reduced motion shows every change at once.
         if (primero || s.reducido)
@@ -47,6 +47,11 @@ void ResortesDeTira::fotograma(const SituacionDeTira &s, double dt)
     }
     const double paso = std::clamp(dt, 0.0, 0.05);
     cadaResorte(*this, [paso](Resorte &r) { r.avanzar(paso); });
+}
+
+void ResortesDeTira::asentar()
+{
+    cadaResorte(*this, [](Resorte &r) { r.saltar(r.objetivo()); });
 }
 
 bool ResortesDeTira::quietos() const

@@ -36,6 +36,8 @@ public:
     void fotograma(const SituacionDeTira &s, double dt);
     // Every spring is quiet and no pulse is pending: the ticker may stop.
     bool quietos() const;
+    // Puts every spring on its target, at rest (once all are quiet).
+    void asentar();
 
     // The pill as drawn, in the strip's coordinates; empty when nothing is to be drawn.
     QRectF pildora(double ancho) const;

@@ -2,6 +2,8 @@
 
 #include "achique_dock.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 // A view that can scroll by this much or less never shrinks the dock.
@@ -30,14 +32,7 @@ qreal numero(const QQuickItem *vista, const char *propiedad)
 
 bool esDePersona(const QEvent *evento)
 {
-    switch (evento->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-    case QEvent::Wheel:
-        return true;
-    default:
-        return false;
-    }
+    return evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::TouchBegin;
 }
 
 } // namespace
@@ -46,6 +41,20 @@ SondaScrollDock::SondaScrollDock(QQuickItem *padre)
     : QQuickItem(padre)
 {
     setFiltersChildMouseEvents(true);
+    // Wheel events do not pass through the children's filter: they are watched on the window.
+    connect(this, &QQuickItem::windowChanged, this, [this](QQuickWindow *ventana) {
+        if (m_ventana)
+            m_ventana->removeEventFilter(this);
+        m_ventana = ventana;
+        if (m_ventana)
+            m_ventana->installEventFilter(this);
+    });
+}
+
+SondaScrollDock::~SondaScrollDock()
+{
+    if (m_ventana)
+        m_ventana->removeEventFilter(this);
 }
 
 void SondaScrollDock::setAchique(AchiqueDock *achique)
@@ -75,22 +84,36 @@ QQuickItem *SondaScrollDock::exteriorDe(QQuickItem *item) const
     return exterior;
 }
 
+void SondaScrollDock::tocada(QQuickItem *item)
+{
+    QQuickItem *exterior = m_vista ? m_vista.get() : exteriorDe(item);
+    if (exterior && exterior != m_seguida && esVertical(exterior))
+        seguir(exterior);
+}
+
 bool SondaScrollDock::childMouseEventFilter(QQuickItem *item, QEvent *evento)
 {
-    if (!m_vista && esDePersona(evento)) {
-        QQuickItem *exterior = exteriorDe(item);
-        if (exterior && exterior != m_seguida && esVertical(exterior)) {
-            seguir(exterior);
-            if (evento->type() == QEvent::Wheel)
-                m_porPersona = true;
-        }
-    }
+    if (esDePersona(evento))
+        tocada(item);
     return false;
 }
 
 bool SondaScrollDock::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_seguida && evento->type() == QEvent::Wheel)
+    if (objeto != m_ventana || evento->type() != QEvent::Wheel || !isVisible())
+        return false;
+    // The deepest item under the wheel, if it lies inside the probe (or the named view).
+    QQuickItem *raiz = m_vista ? m_vista.get() : this;
+    QPointF p = raiz->mapFromScene(static_cast<QWheelEvent *>(evento)->scenePosition());
+    if (!raiz->contains(p))
+        return false;
+    QQuickItem *hoja = raiz;
+    while (QQuickItem *hijo = hoja->childAt(p.x(), p.y())) {
+        p = hoja->mapToItem(hijo, p);
+        hoja = hijo;
+    }
+    tocada(hoja);
+    if (m_seguida && (hoja == m_seguida || m_seguida->isAncestorOf(hoja)))
         m_porPersona = true;
     return false;
 }
@@ -99,10 +122,8 @@ void SondaScrollDock::seguir(QQuickItem *vista)
 {
     if (vista == m_seguida)
         return;
-    if (m_seguida) {
+    if (m_seguida)
         disconnect(m_seguida, nullptr, this, nullptr);
-        m_seguida->removeEventFilter(this);
-    }
     m_seguida = vista && esDesplazable(vista) ? vista : nullptr;
     m_porPersona = false;
     if (m_seguida) {
@@ -110,7 +131,6 @@ void SondaScrollDock::seguir(QQuickItem *vista)
         connect(m_seguida, SIGNAL(contentYChanged()), this, SLOT(posicionCambio()));
         connect(m_seguida, SIGNAL(draggingChanged()), this, SLOT(arrastreCambio()));
         connect(m_seguida, SIGNAL(movementEnded()), this, SLOT(movimientoTermino()));
-        m_seguida->installEventFilter(this);
     }
     Q_EMIT seguidaChanged();
 }

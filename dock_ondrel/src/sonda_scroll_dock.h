@@ -24,6 +24,7 @@ class DOCK_ONDREL_EXPORT SondaScrollDock : public QQuickItem
 
 public:
     explicit SondaScrollDock(QQuickItem *padre = nullptr);
+    ~SondaScrollDock() override;
 
     AchiqueDock *achique() const { return m_achique; }
     void setAchique(AchiqueDock *achique);
@@ -47,12 +48,15 @@ private Q_SLOTS:
     void movimientoTermino();
 
 private:
+    // A person touched or scrolled `item`: follow its outermost view.
+    void tocada(QQuickItem *item);
     void seguir(QQuickItem *vista);
     QQuickItem *exteriorDe(QQuickItem *item) const;
 
     QPointer<AchiqueDock> m_achique;
     QPointer<QQuickItem> m_vista;
     QPointer<QQuickItem> m_seguida;
+    QPointer<QQuickWindow> m_ventana;
     qreal m_anterior = 0;
     bool m_porPersona = false;
 };

@@ -167,8 +167,10 @@ void TiraElastica::fotograma(double segundos)
     m_situacion.ancho = width();
     m_situacion.reducido = Movimiento::instancia()->reducido();
     m_resortes.fotograma(m_situacion, segundos);
-    if (m_resortes.quietos())
+    if (m_resortes.quietos()) {
+        m_resortes.asentar();
         m_reloj.apagar();
+    }
     publicar();
 }
 

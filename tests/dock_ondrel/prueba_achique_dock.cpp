@@ -194,8 +194,10 @@ private Q_SLOTS:
         auto [vista, achique, lista] = cargar(3000);
         QVERIFY(vista);
         for (int i = 0; i < 6 && !achique->achicado(); ++i) {
-            QWheelEvent rueda(QPointF(200, 200), vista->mapToGlobal(QPointF(200, 200)), QPoint(0, -40),
+            QWheelEvent rueda(QPointF(200, 200), vista->mapToGlobal(QPointF(200, 200)), QPoint(),
                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            rueda.setTimestamp(ulong(1000 + 30 * i));
+            rueda.setAccepted(false);
             QGuiApplication::sendEvent(vista.get(), &rueda);
             QTest::qWait(30);
         }

@@ -106,13 +106,16 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             QTest::mouseMove(m_vista.get(), desde + QPoint(8 * i, 0), 16);
         QVERIFY(!m_tira->arrastrando());
+        // Still on the same section: a tap on it.
         QTest::mouseRelease(m_vista.get(), Qt::LeftButton, {}, desde + QPoint(40, 0), 16);
+        QCOMPARE(elegidas.count(), 1);
+        QCOMPARE(elegidas.at(0).at(0).toInt(), 1);
         // Lifting the finger grows the dock back.
         QVERIFY(!m_achique->achicado());
         QTRY_VERIFY(!m_achique->cambiando());
         QTest::mouseClick(m_vista.get(), Qt::LeftButton, {}, centro(2).toPoint());
-        QCOMPARE(elegidas.count(), 1);
-        QCOMPARE(elegidas.at(0).at(0).toInt(), 2);
+        QCOMPARE(elegidas.count(), 2);
+        QCOMPARE(elegidas.at(1).at(0).toInt(), 2);
     }
 
     void justoDespuesDeCambiarDeTamanoNoSeToca()
