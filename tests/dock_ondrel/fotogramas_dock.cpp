@@ -118,6 +118,32 @@ public:
             pintor.end();
             hoja.save(QDir(m_carpeta).filePath(u"hoja-%1.png"_s.arg(h)));
         }
+        detalles();
+    }
+
+    // The bottom of every second frame at full size, sixteen to a sheet (detalle-N.png).
+    void detalles() const
+    {
+        constexpr int alto = 130;
+        constexpr int porHoja = 16;
+        const int ancho = m_cuadros.first().width();
+        for (int h = 0; h * porHoja * 2 < m_cuadros.size(); ++h) {
+            QImage hoja(ancho * 2, alto * porHoja / 2, QImage::Format_RGB32);
+            hoja.fill(Qt::white);
+            QPainter pintor(&hoja);
+            for (int k = 0; k < porHoja; ++k) {
+                const int i = (h * porHoja + k) * 2;
+                if (i >= m_cuadros.size())
+                    break;
+                const QImage &c = m_cuadros[i];
+                const QPoint destino(k % 2 * ancho, k / 2 * alto);
+                pintor.drawImage(destino, c, QRect(0, c.height() - alto, ancho, alto));
+                pintor.setPen(Qt::red);
+                pintor.drawText(QRect(destino + QPoint(6, 4), QSize(60, 20)), Qt::AlignLeft | Qt::AlignTop, QString::number(i));
+            }
+            pintor.end();
+            hoja.save(QDir(m_carpeta).filePath(u"detalle-%1.png"_s.arg(h)));
+        }
     }
 
 private:
