@@ -150,7 +150,7 @@ void TiraElastica::terminarArrastre()
     if (estaba)
         Q_EMIT arrastrandoChanged();
     despertar();
-    if (destino >= 0 && destino != m_elegido) {
+    if (destino >= 0 && destino < m_lugares && destino != m_elegido) {
         m_cambioPropio = true;
         Q_EMIT soltado(destino);
     }
