@@ -3,6 +3,7 @@
 #include "achique_dock.h"
 #include "tema/movimiento.h"
 
+#include <QCursor>
 #include <QDateTime>
 
 #include <cmath>
@@ -21,6 +22,7 @@ TiraElastica::TiraElastica(QQuickItem *padre)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setActiveFocusOnTab(true);
+    setCursor(QCursor(Qt::PointingHandCursor));
     m_sinMovimiento.setSingleShot(true);
     m_sinMovimiento.setInterval(70);
     connect(&m_sinMovimiento, &QTimer::timeout, this, [this] {

@@ -187,6 +187,13 @@ private Q_SLOTS:
         for (int y = 100; y <= 1000; y += 100)
             lista->setProperty("contentY", y);
         QVERIFY(!achique->achicado());
+        // A fling the program starts moves the view like a person's, and still does not count.
+        lista->setProperty("contentY", 0);
+        QVERIFY(QMetaObject::invokeMethod(lista, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -3000)));
+        QTRY_VERIFY(lista->property("moving").toBool());
+        QTRY_VERIFY(!lista->property("moving").toBool());
+        QVERIFY(lista->property("contentY").toReal() > 100);
+        QVERIFY(!achique->achicado());
     }
 
     void sondaCuentaLaRueda()
