@@ -38,6 +38,7 @@ QCoro::Task<void> CandadoDeRenovacion::tomar(std::chrono::milliseconds plazo)
         throw ErrorNas::sinConexion();
     }
     const QDeadlineTimer limite(plazo);
+    const std::chrono::milliseconds pausa = 20ms;
     while (!m_archivo->tryLock(0)) {
         if (m_archivo->error() == QLockFile::PermissionError || m_archivo->error() == QLockFile::UnknownError) {
             qCWarning(registroEntrada) << "Docs: no se pudo usar el candado" << archivo;
@@ -45,7 +46,7 @@ QCoro::Task<void> CandadoDeRenovacion::tomar(std::chrono::milliseconds plazo)
         }
         if (limite.hasExpired())
             throw ErrorNas::sinConexion();
-        co_await QCoro::sleepFor(20ms);
+        co_await QCoro::sleepFor(pausa);
     }
 }
 

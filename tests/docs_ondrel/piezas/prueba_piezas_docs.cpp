@@ -321,7 +321,7 @@ private Q_SLOTS:
 
         // Moved to a denser screen: asked again at the larger side; the same side is not asked again.
         estado.setProporcion(4);
-        estado.setProporcion(3);
+        estado.setProporcion(5);
         QCOMPARE(fuente.pedidas, (QStringList{u"/a.jpg@256"_s, u"/a.jpg@512"_s}));
         fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a512"_s);
         QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a512"_s));
