@@ -308,8 +308,9 @@ void PruebaTerminal::avanceSoloEnUnaTerminal()
     conPersona.avanzar(100);
     conPersona.terminar();
     QTRY_VERIFY(pty.escrito().contains("a.bin 100% ["));
+    // The reader thread may not have the line end yet: wait for it as well.
+    QTRY_VERIFY(pty.escrito().endsWith("\r\n"));
     QVERIFY(pty.escrito().startsWith("\r\x1b[K"));
-    QVERIFY(pty.escrito().endsWith("\r\n"));
     QVERIFY(flujos.textoDeSalida().isEmpty());
 }
 
