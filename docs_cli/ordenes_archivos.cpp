@@ -129,19 +129,24 @@ QCoro::Task<CodigoDeSalida> ordenListar(ContextoCli &contexto, QStringList valor
     const QList<Entrada> entradas =
         Preferencias::ordenadas(contenido.entradas(), preferencias.orden(), preferencias.creciente());
 
+    // One form or the other is built, never both: a folder may hold a hundred thousand entries.
+    if (contexto.salida().json()) {
+        QJsonArray lista;
+        for (const Entrada &entrada : entradas)
+            lista.append(entrada.aJson());
+        contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},
+                                                {QStringLiteral("escribible"), contenido.escribible()},
+                                                {QStringLiteral("entradas"), lista}});
+        co_return CodigoDeSalida::hecho;
+    }
     const QString idioma = idiomas::actual();
-    const QDateTime ahora = QDateTime::currentDateTime();
-    QJsonArray lista;
+    const QDateTime ahora = QDateTime::currentDateTimeUtc();
     Tabla tabla({Tabla::izquierda, Tabla::derecha, Tabla::izquierda});
     for (const Entrada &entrada : entradas) {
-        lista.append(entrada.aJson());
         tabla.agregar({entrada.modificado().isValid() ? Formato::fechaLegible(entrada.modificado(), idioma, ahora) : QString(),
                        entrada.carpeta() ? QString() : Formato::tamanoLegible(entrada.tamano(), idioma),
                        entrada.carpeta() ? entrada.nombre() + QLatin1Char('/') : entrada.nombre()});
     }
-    contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},
-                                            {QStringLiteral("escribible"), contenido.escribible()},
-                                            {QStringLiteral("entradas"), lista}});
     contexto.salida().texto(tabla.texto());
     co_return CodigoDeSalida::hecho;
 }

@@ -1,5 +1,7 @@
 #include "salida.h"
 
+#include "texto_visible.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,7 +15,7 @@ Salida::Salida(Terminal &terminal, bool json)
 void Salida::linea(const QString &texto)
 {
     if (!m_json)
-        m_terminal.escribir(texto + QLatin1Char('\n'));
+        m_terminal.escribir(textoVisible(texto) + QLatin1Char('\n'));
 }
 
 void Salida::texto(const QString &texto)
@@ -37,7 +39,7 @@ void Salida::documento(const QJsonValue &valor)
 
 void Salida::aviso(const QString &texto)
 {
-    m_terminal.escribirError(QStringLiteral("docs-cli: ") + texto + QLatin1Char('\n'));
+    m_terminal.escribirError(QStringLiteral("docs-cli: ") + textoVisible(texto) + QLatin1Char('\n'));
 }
 
 void Salida::fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida)

@@ -1,5 +1,7 @@
 #include "tabla.h"
 
+#include "texto_visible.h"
+
 #include <algorithm>
 
 Tabla::Tabla(QList<Alineacion> alineaciones)
@@ -9,6 +11,8 @@ Tabla::Tabla(QList<Alineacion> alineaciones)
 
 void Tabla::agregar(QStringList celdas)
 {
+    for (QString &celda : celdas)
+        celda = textoVisible(celda);
     while (celdas.size() < m_alineaciones.size())
         celdas.append(QString());
     m_filas.append(std::move(celdas));

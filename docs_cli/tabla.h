@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Rows of text laid out in columns for the terminal: each column as wide as its widest cell,
-// two blanks between columns, numbers aligned to the right.
+// two blanks between columns, numbers aligned to the right. A cell is one line: its control
+// characters are shown escaped.
 class Tabla
 {
 public:
