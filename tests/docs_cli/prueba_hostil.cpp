@@ -3,7 +3,7 @@
 #include "flujos_de_prueba.h"
 #include "servidor_hostil.h"
 
-#include "red/plazos.h"
+#include "docs_ondrel/api/cliente_nas_docs.h"
 #include "servidor_prueba/servidor.h"
 
 #include <QDirIterator>
@@ -100,6 +100,9 @@ void PruebaHostil::init()
 {
     m_servicio = u"Docs pruebas hostiles "_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_trabajo = std::make_unique<QTemporaryDir>();
+    // The hostile folder, as the household folder lists it.
+    m_servidor->tomar(u"/api/docs/carpeta"_s, u"/Familia"_s,
+                      listar(u"/Familia"_s, {prueba::ServidorHostil::entrada(u"Hostil"_s, carpetaHostil, true)}));
     const Corrida entrar = docs({u"login"_s, m_servidor->direccion().toString(), QString::fromLatin1(prueba::demo::usuarioAna)},
                                 QByteArray(prueba::demo::claveAna) + '\n');
     QVERIFY2(entrar.codigo == 0, qPrintable(entrar.errores));
@@ -108,8 +111,7 @@ void PruebaHostil::init()
 void PruebaHostil::cleanup()
 {
     m_servidor->soltarTodo();
-    Plazos::docs = std::chrono::milliseconds(30000);
-    Plazos::reintento = std::chrono::milliseconds(60000);
+    ClienteNasDocs::esperaSinDatos = std::chrono::milliseconds(30000);
     EntornoDePrueba{m_servicio, {}}.borrarCuentas();
 }
 
@@ -164,8 +166,6 @@ void PruebaHostil::carpetaQueSeContieneTermina()
                       [](const httplib::Request &, httplib::Response &respuesta) {
                           respuesta.set_content("hola", "text/plain");
                       });
-    m_servidor->tomar(u"/api/docs/carpeta"_s, u"/Familia"_s,
-                      listar(u"/Familia"_s, {prueba::ServidorHostil::entrada(u"Hostil"_s, carpetaHostil, true)}));
 
     const QString destino = m_trabajo->filePath(u"copia"_s);
     const Corrida bajar = docs({u"get"_s, carpetaHostil, destino});
@@ -256,9 +256,9 @@ void PruebaHostil::bajadaQueMiente_data()
     // Whatever the listing says of the size, the answer decides.
     QTest::newRow("largo que miente") << u"corta"_s << 1000.0 << 4;
     QTest::newRow("cuerpo sin fin") << u"sin fin"_s << 10.0 << 4;
-    QTest::newRow("bomba gzip") << u"bomba"_s << 1000.0 << 1;
+    QTest::newRow("bomba gzip") << u"bomba"_s << 1000.0 << 1; // a body that cannot be read
     QTest::newRow("redirección") << u"redirige"_s << 10.0 << 5;
-    QTest::newRow("tamaño negativo") << u"sin fin"_s << -5.0 << 4;
+    QTest::newRow("tamaño negativo") << u"corta"_s << -5.0 << 4;
     QTest::newRow("tamaño enorme") << u"corta"_s << 9.0e18 << 4;
 }
 
@@ -266,8 +266,7 @@ void PruebaHostil::bajadaQueMiente()
 {
     QFETCH(QString, caso);
     QFETCH(double, tamano);
-    Plazos::docs = std::chrono::milliseconds(1500);
-    Plazos::reintento = std::chrono::milliseconds(1500);
+    ClienteNasDocs::esperaSinDatos = std::chrono::milliseconds(1000);
     const QString ruta = carpetaHostil + u"/dato.bin"_s;
     m_servidor->tomar(u"/api/docs/carpeta"_s, carpetaHostil,
                       listar(carpetaHostil, {prueba::ServidorHostil::entrada(u"dato.bin"_s, ruta, false, tamano)}));
@@ -281,9 +280,12 @@ void PruebaHostil::bajadaQueMiente()
         };
     } else if (caso == u"sin fin"_s) {
         respuesta = [](const httplib::Request &, httplib::Response &r) {
+            // A first piece, then nothing more and no end, for longer than the client waits.
             r.set_chunked_content_provider("application/octet-stream", [](size_t desde, httplib::DataSink &sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                return desde < (size_t(64) << 20) && sink.write("0123456789abcdef", 16);
+                if (desde == 0)
+                    return sink.write("0123456789abcdef", 16);
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                return false;
             });
         };
     } else if (caso == u"bomba"_s) {
