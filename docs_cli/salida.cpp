@@ -1,5 +1,6 @@
 #include "salida.h"
 
+#include "tabla.h"
 #include "texto_visible.h"
 
 #include <QJsonArray>
@@ -18,10 +19,10 @@ void Salida::linea(const QString &texto)
         m_terminal.escribir(textoVisible(texto) + QLatin1Char('\n'));
 }
 
-void Salida::texto(const QString &texto)
+void Salida::tabla(const Tabla &tabla)
 {
     if (!m_json)
-        m_terminal.escribir(texto);
+        tabla.escribir([this](const QString &pieza) { m_terminal.escribir(pieza); });
 }
 
 void Salida::documento(const QJsonValue &valor)

@@ -3,6 +3,8 @@
 #include "codigo_de_salida.h"
 #include "terminal.h"
 
+class Tabla;
+
 #include <QJsonValue>
 #include <QString>
 
@@ -21,8 +23,8 @@ public:
     // A line of text for a person (ends with a line end), its control characters shown escaped.
     // Written only without --json.
     void linea(const QString &texto);
-    // Text already laid out in lines (a Tabla, which escapes its cells). Written only without --json.
-    void texto(const QString &texto);
+    // A table (which escapes its cells). Written only without --json.
+    void tabla(const Tabla &tabla);
     // The result for a program. Written only with --json.
     void documento(const QJsonValue &valor);
     // A line for a person about something that went wrong or was left out, on the error stream,

@@ -548,8 +548,10 @@ void PruebaOrdenes::lugaresSinPedidosDeMas()
             hechos.append(u"%1 x%2"_s.arg(camino).arg(cuantos));
     }
     qInfo().noquote() << "places:" << hechos.join(u", "_s);
-    QCOMPARE(m_servidor->pedidosA(u"/api/direcciones"_s) - antes.value(u"/api/direcciones"_s), 0);
-    QVERIFY2(todos <= 3, qPrintable(hechos.join(u", "_s)));
+    // The identity check, the renewal, the person, the addresses and the places: each once.
+    for (const QString &camino : caminos)
+        QVERIFY2(m_servidor->pedidosA(camino) - antes.value(camino) <= 1, qPrintable(hechos.join(u", "_s)));
+    QVERIFY2(todos <= 5, qPrintable(hechos.join(u", "_s)));
 }
 
 void PruebaOrdenes::elNasRechaza()

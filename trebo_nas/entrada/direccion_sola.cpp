@@ -89,7 +89,7 @@ QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_
 void DireccionSola::escuchar()
 {
     if (m_escuchando) {
-        if (!m_yaConocidas)
+        if (!m_yaConocidas && !m_trayendo)
             traerAnunciadas();
         return;
     }
@@ -123,15 +123,19 @@ QCoro::Task<> DireccionSola::traerAnunciadas()
 {
     QPointer<DireccionSola> yo(this);
     const auto cliente = m_cliente;
+    m_trayendo = true;
     try {
         const QList<QUrl> anunciadas = co_await cliente->direcciones();
         if (!yo)
             co_return;
+        m_trayendo = false;
         m_yaConocidas = true;
         const ParDeDirecciones par = direccionesParaElegir(cliente->base(), anunciadas);
         if (m_eleccion)
             m_eleccion->ponerDirecciones(par.afuera, par.casa);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        if (yo)
+            m_trayendo = false;
     }
 }
