@@ -307,7 +307,8 @@ void PruebaHostil::bajadaQueMiente()
     const QString destino = afuera + u"/copia"_s;
     QVERIFY(QDir().mkpath(afuera));
     const Corrida bajar = docs({u"--json"_s, u"get"_s, carpetaHostil, destino});
-    QTEST(bajar.codigo, "codigo");
+    QFETCH(int, codigo);
+    QVERIFY2(bajar.codigo == codigo, qPrintable(QString::number(bajar.codigo) + u' ' + bajar.errores));
     const QJsonObject error = bajar.json().object();
     QVERIFY2(!error.value(u"error"_s).toString().isEmpty(), qPrintable(bajar.salida));
     QVERIFY2(!bajar.errores.isEmpty() && bajar.errores.count(u'\n') == 1, qPrintable(bajar.errores));

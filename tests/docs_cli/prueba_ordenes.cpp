@@ -400,7 +400,7 @@ void PruebaOrdenes::idaYVueltaDeVeinteMegas()
     // Down with nobody watching: no bar at all, only the result.
     const QString copia = m_trabajo->filePath(u"copia.bin"_s);
     const Corrida bajar = docs({u"get"_s, ruta, copia});
-    QCOMPARE(bajar.codigo, 0);
+    QVERIFY2(bajar.codigo == 0, qPrintable(bajar.errores));
     QCOMPARE(bajar.errores, QString());
     QCOMPARE(bajar.salida, u"Saved "_s + QDir::toNativeSeparators(copia) + u'\n');
     QCOMPARE(sha256(copia), sha256(original));
@@ -436,7 +436,7 @@ void PruebaOrdenes::carpetasEnterasDeIdaYVuelta()
     QCOMPARE(subir.salida.count(u" -> "_s), 2);
 
     const Corrida bajar = docs({u"get"_s, destino + u"/viaje"_s, m_trabajo->filePath(u"vuelta"_s)});
-    QCOMPARE(bajar.codigo, 0);
+    QVERIFY2(bajar.codigo == 0, qPrintable(bajar.errores));
     QCOMPARE(sha256(trabajo.filePath(u"vuelta/dia 1/foto.bin"_s)), sha256(trabajo.filePath(u"viaje/dia 1/foto.bin"_s)));
     QCOMPARE(sha256(trabajo.filePath(u"vuelta/mapa.bin"_s)), sha256(trabajo.filePath(u"viaje/mapa.bin"_s)));
     QVERIFY(QFileInfo(trabajo.filePath(u"vuelta/vacia"_s)).isDir());
