@@ -3,6 +3,8 @@
 #include "entrada/eventos_de_plataforma.h"
 #include "entrada/registro_entrada.h"
 #include "red/cliente_nas.h"
+
+#include <utility>
 #include "red/eleccion_de_direccion.h"
 
 #include <QCoro/QCoroFuture>
@@ -89,7 +91,9 @@ QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_
 void DireccionSola::escuchar()
 {
     if (m_escuchando) {
-        if (!m_yaConocidas && !m_trayendo)
+        if (m_trayendo)
+            m_otraVez = true;
+        else if (!m_yaConocidas)
             traerAnunciadas();
         return;
     }
@@ -129,13 +133,17 @@ QCoro::Task<> DireccionSola::traerAnunciadas()
         if (!yo)
             co_return;
         m_trayendo = false;
+        m_otraVez = false;
         m_yaConocidas = true;
         const ParDeDirecciones par = direccionesParaElegir(cliente->base(), anunciadas);
         if (m_eleccion)
             m_eleccion->ponerDirecciones(par.afuera, par.casa);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
-        if (yo)
-            m_trayendo = false;
+        if (!yo)
+            co_return;
+        m_trayendo = false;
+        if (std::exchange(m_otraVez, false))
+            traerAnunciadas();
     }
 }
