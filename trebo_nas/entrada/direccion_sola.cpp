@@ -3,11 +3,10 @@
 #include "entrada/eventos_de_plataforma.h"
 #include "entrada/registro_entrada.h"
 #include "red/cliente_nas.h"
-
-#include <utility>
 #include "red/eleccion_de_direccion.h"
 
 #include <QCoro/QCoroFuture>
+#include <utility>
 
 namespace {
 
