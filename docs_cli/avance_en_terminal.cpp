@@ -31,6 +31,12 @@ void AvanceEnTerminal::avanzar(qint64 hechos)
         dibujar();
 }
 
+void AvanceEnTerminal::anunciar(qint64 total)
+{
+    if (m_barra)
+        m_barra->anunciar(total);
+}
+
 void AvanceEnTerminal::terminar()
 {
     if (!m_barra)

@@ -17,6 +17,8 @@ public:
 
     void empezar(const QString &nombre, qint64 total);
     void avanzar(qint64 hechos);
+    // The length the transfer announced (ignored when it does not say, -1 or 0).
+    void anunciar(qint64 total);
     // Draws the last state and moves to the next line.
     void terminar();
     // Removes the bar's line, so a message can take its place; the next advance draws it again.

@@ -1,5 +1,7 @@
 #include "barra_de_avance.h"
 
+#include "texto_visible.h"
+
 #include "docs_ondrel/piezas/formato.h"
 #include "l10n/idiomas.h"
 
@@ -33,7 +35,7 @@ qint64 BarraDeAvance::relojDelSistema()
 }
 
 BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj)
-    : m_nombre(std::move(nombre))
+    : m_nombre(textoVisible(nombre))
     , m_total(std::max<qint64>(total, 0))
     , m_reloj(std::move(reloj))
     , m_inicio(m_reloj())
@@ -41,9 +43,17 @@ BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj)
     m_muestras.append({m_inicio, 0});
 }
 
+void BarraDeAvance::anunciar(qint64 total)
+{
+    if (total > 0)
+        m_total = total;
+}
+
 void BarraDeAvance::avanzar(qint64 hechos)
 {
     m_hechos = std::max<qint64>(hechos, 0);
+    // A file that grew past its size: the total is at least what already came.
+    m_total = std::max(m_total, m_hechos);
     const qint64 ahora = m_reloj();
     m_muestras.append({ahora, m_hechos});
     // Keep one sample older than the window as the base of the rate.

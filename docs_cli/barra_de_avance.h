@@ -21,6 +21,8 @@ public:
     BarraDeAvance(QString nombre, qint64 total, Reloj reloj = relojDelSistema);
 
     void avanzar(qint64 hechos);
+    // The length the transfer itself announced, which wins over the size it was started with.
+    void anunciar(qint64 total);
     qint64 hechos() const { return m_hechos; }
     qint64 total() const { return m_total; }
 

@@ -30,7 +30,7 @@ BOOL WINAPI alInterrumpir(DWORD tipo)
 #else
 // The signal handler may only write to a pipe; the event loop reads the other end.
 int tuberia[2] = {-1, -1};
-struct sigaction anteriorInt{}, anteriorTerm{};
+struct sigaction anteriorInt{}, anteriorTerm{}, anteriorHup{};
 
 void alInterrumpir(int senal)
 {
@@ -64,6 +64,8 @@ Interrupcion::Interrupcion()
     accion.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &accion, &anteriorInt);
     ::sigaction(SIGTERM, &accion, &anteriorTerm);
+    // Closing the terminal is a request to end as well.
+    ::sigaction(SIGHUP, &accion, &anteriorHup);
 #endif
 }
 
@@ -77,6 +79,7 @@ Interrupcion::~Interrupcion()
         return;
     ::sigaction(SIGINT, &anteriorInt, nullptr);
     ::sigaction(SIGTERM, &anteriorTerm, nullptr);
+    ::sigaction(SIGHUP, &anteriorHup, nullptr);
     m_notificador.reset();
     ::close(tuberia[0]);
     ::close(tuberia[1]);

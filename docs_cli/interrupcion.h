@@ -5,7 +5,7 @@
 
 class QSocketNotifier;
 
-// Ctrl+C (or a polite request to end) while a command runs. The first one is announced on the
+// Ctrl+C (or a polite request to end, or the terminal closing) while a command runs. The first one is announced on the
 // event loop, so the command can stop what travels and end cleanly: a download cut short leaves
 // no half file behind, a renewed token is still stored. A second one ends the process at once.
 // One exists per run; it puts the previous handling back when it goes.

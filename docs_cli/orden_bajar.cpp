@@ -4,6 +4,7 @@
 #include "destino_fijo.h"
 #include "errores_cli.h"
 #include "nombre_local.h"
+#include "nombres_locales.h"
 #include "rutas.h"
 
 #include "docs_ondrel/api/cliente_docs.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <typeinfo>
 
 namespace {
@@ -83,9 +85,11 @@ QCoro::Task<> bajarArchivo(ContextoCli &contexto, ClienteDocs *docs, Entrada ent
     avance.empezar(entrada.nombre(), entrada.tamano());
     QObject enlace;
     QObject::connect(&contexto.red(), &RedConAvance::bajando, &enlace,
-                     [&avance, ruta = entrada.ruta()](const QString &cual, qint64 recibidos, qint64) {
-                         if (cual == ruta)
-                             avance.avanzar(recibidos);
+                     [&avance, ruta = entrada.ruta()](const QString &cual, qint64 recibidos, qint64 total) {
+                         if (cual != ruta)
+                             return;
+                         avance.anunciar(total);
+                         avance.avanzar(recibidos);
                      });
     try {
         co_await llevar.guardar(entrada);
@@ -108,20 +112,37 @@ QCoro::Task<> bajarArchivo(ContextoCli &contexto, ClienteDocs *docs, Entrada ent
                                 {QStringLiteral("tamano"), double(tamano)}});
 }
 
+// A folder saved with everything inside it. `enCamino` holds the NAS paths of the folders being
+// saved around it: a listing that names one of them again (a folder that contains itself, a link
+// back up on the NAS) is not followed, or the download would never end.
 QCoro::Task<> bajarCarpeta(ContextoCli &contexto, ClienteDocs *docs, Entrada carpeta, QString destino,
-                           QJsonArray &archivos)
+                           QJsonArray &archivos, QSet<QString> &enCamino)
 {
     if (!QDir().mkpath(destino))
         throw ErrorExplicado(noSeEscribe, Textos::tr("Couldn't create the folder %1 on this computer.")
                                               .arg(QDir::toNativeSeparators(destino)));
-    const Contenido contenido = co_await docs->carpeta(carpeta.ruta());
+    const QString ruta = rutas::limpia(carpeta.ruta());
+    enCamino.insert(ruta);
+    const Contenido contenido = co_await docs->carpeta(ruta);
+    NombresLocales nombres;
     for (const Entrada &entrada : contenido.entradas()) {
-        const QString local = QDir(destino).filePath(nombreLocal(entrada.nombre()));
+        const QString rutaEntrada = rutas::limpia(entrada.ruta());
+        if (entrada.carpeta() && (enCamino.contains(rutaEntrada) || rutas::padre(rutaEntrada) != ruta)) {
+            contexto.salida().aviso(Textos::tr("Left out %1: the NAS lists it inside %2, which would never end.")
+                                        .arg(rutaEntrada, ruta));
+            continue;
+        }
+        const QString nombre = nombres.dar(entrada.nombre());
+        const QString local = QDir(destino).filePath(nombre);
+        if (nombre != entrada.nombre())
+            contexto.salida().aviso(Textos::tr("%1 is saved as %2: its name can't be used as it is on this computer.")
+                                        .arg(rutaEntrada, QDir::toNativeSeparators(local)));
         if (entrada.carpeta())
-            co_await bajarCarpeta(contexto, docs, entrada, local, archivos);
+            co_await bajarCarpeta(contexto, docs, entrada, local, archivos, enCamino);
         else
             co_await bajarArchivo(contexto, docs, entrada, local, archivos);
     }
+    enCamino.remove(ruta);
 }
 
 } // namespace
@@ -135,8 +156,9 @@ QCoro::Task<CodigoDeSalida> ordenBajar(ContextoCli &contexto, QStringList valore
     const QString destino = destinoLocal(entrada, escrito);
 
     QJsonArray archivos;
+    QSet<QString> enCamino;
     if (entrada.carpeta())
-        co_await bajarCarpeta(contexto, docs, entrada, destino, archivos);
+        co_await bajarCarpeta(contexto, docs, entrada, destino, archivos, enCamino);
     else
         co_await bajarArchivo(contexto, docs, entrada, destino, archivos);
 

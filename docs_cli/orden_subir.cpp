@@ -221,6 +221,14 @@ QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valore
     while (subidas.trabajando())
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
 
+    // Stopped by Ctrl+C: what failed failed because of it, and the caller says so once.
+    if (contexto.red().cortada()) {
+        for (const Subida &subida : subidas.todas())
+            if (subida.estado() == Subida::lista)
+                contexto.salida().linea(QStringLiteral("%1 -> %2").arg(nativa(subida.archivo()), subida.rutaOVacia()));
+        co_return CodigoDeSalida::interrumpido;
+    }
+
     QJsonArray lista;
     std::optional<Fallo> primero;
     QStringList llegadas;

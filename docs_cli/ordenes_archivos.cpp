@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -116,7 +117,7 @@ QCoro::Task<CodigoDeSalida> ordenLugares(ContextoCli &contexto, QStringList)
     if (lugares.isEmpty())
         contexto.salida().linea(Textos::tr("No places yet: ask whoever manages the household to share a folder with you."));
     else
-        contexto.salida().texto(tabla.texto());
+        contexto.salida().tabla(tabla);
     co_return CodigoDeSalida::hecho;
 }
 
@@ -129,20 +130,30 @@ QCoro::Task<CodigoDeSalida> ordenListar(ContextoCli &contexto, QStringList valor
     const QList<Entrada> entradas =
         Preferencias::ordenadas(contenido.entradas(), preferencias.orden(), preferencias.creciente());
 
+    // One form or the other is built, never both: a folder may hold a hundred thousand entries.
+    if (contexto.salida().json()) {
+        QJsonArray lista;
+        for (const Entrada &entrada : entradas)
+            lista.append(entrada.aJson());
+        contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},
+                                                {QStringLiteral("escribible"), contenido.escribible()},
+                                                {QStringLiteral("entradas"), lista}});
+        co_return CodigoDeSalida::hecho;
+    }
     const QString idioma = idiomas::actual();
-    const QDateTime ahora = QDateTime::currentDateTime();
-    QJsonArray lista;
+    const QDateTime ahora = QDateTime::currentDateTimeUtc();
+    // Dates and sizes repeat across a big folder: equal texts share one copy.
+    QSet<QString> textos;
+    const auto unico = [&textos](const QString &texto) { return *textos.insert(texto); };
     Tabla tabla({Tabla::izquierda, Tabla::derecha, Tabla::izquierda});
     for (const Entrada &entrada : entradas) {
-        lista.append(entrada.aJson());
-        tabla.agregar({entrada.modificado().isValid() ? Formato::fechaLegible(entrada.modificado(), idioma, ahora) : QString(),
-                       entrada.carpeta() ? QString() : Formato::tamanoLegible(entrada.tamano(), idioma),
+        // In UTC: a date in local time asks the C library for the time zone every time.
+        const auto &ms = entrada.modificadoMs();
+        tabla.agregar({ms ? unico(Formato::fechaLegible(QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC), idioma, ahora)) : QString(),
+                       entrada.carpeta() ? QString() : unico(Formato::tamanoLegible(entrada.tamano(), idioma)),
                        entrada.carpeta() ? entrada.nombre() + QLatin1Char('/') : entrada.nombre()});
     }
-    contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},
-                                            {QStringLiteral("escribible"), contenido.escribible()},
-                                            {QStringLiteral("entradas"), lista}});
-    contexto.salida().texto(tabla.texto());
+    contexto.salida().tabla(tabla);
     co_return CodigoDeSalida::hecho;
 }
 

@@ -146,7 +146,7 @@ QCoro::Task<CodigoDeSalida> ordenCuentas(ContextoCli &contexto, QStringList)
         contexto.salida().linea(Textos::tr("No account is signed in on this computer. Sign in with: "
                                            "docs-cli login ADDRESS EMAIL"));
     else
-        contexto.salida().texto(tabla.texto());
+        contexto.salida().tabla(tabla);
     co_return CodigoDeSalida::hecho;
 }
 

@@ -36,11 +36,20 @@ QCoro::Task<bool> proximaSenal(Emisor *emisor, Senal senal, std::chrono::millise
     auto espera = std::make_shared<Espera>();
     espera->promesa.start();
     const QFuture<bool> futuro = espera->promesa.future();
-    espera->conexion = QObject::connect(emisor, senal, emisor, [espera] { espera->terminar(true); });
+    // The wait is owned by this coroutine alone: the timer it owns holds it only weakly, or the
+    // two would keep each other alive.
+    const std::weak_ptr<Espera> debil = espera;
+    espera->conexion = QObject::connect(emisor, senal, emisor, [debil] {
+        if (const auto viva = debil.lock())
+            viva->terminar(true);
+    });
     if (tope.count() >= 0) {
         espera->limite = std::make_unique<QTimer>();
         espera->limite->setSingleShot(true);
-        QObject::connect(espera->limite.get(), &QTimer::timeout, [espera] { espera->terminar(false); });
+        QObject::connect(espera->limite.get(), &QTimer::timeout, [debil] {
+            if (const auto viva = debil.lock())
+                viva->terminar(false);
+        });
         espera->limite->start(tope);
     }
     const bool llego = co_await futuro;

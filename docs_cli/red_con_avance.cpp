@@ -5,6 +5,14 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
+RedConAvance::~RedConAvance()
+{
+    // The base class deletes the replies nobody deleted yet after this object's members are
+    // gone: none of them may call back into it then.
+    for (QNetworkReply *respuesta : findChildren<QNetworkReply *>())
+        disconnect(respuesta, nullptr, this, nullptr);
+}
+
 QNetworkReply *RedConAvance::createRequest(Operation operacion, const QNetworkRequest &pedido,
                                            QIODevice *datos)
 {

@@ -17,12 +17,15 @@ class RedConAvance : public QNetworkAccessManager
 
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
+    ~RedConAvance() override;
 
     // Requests started through it that have not ended yet.
     qsizetype enCurso() const { return m_enCurso.size(); }
     // Stops every request on its way and every later one, each ending as an answer that never
     // came: the command was interrupted.
     void cortar();
+    // Whether cortar() was called.
+    bool cortada() const { return m_cortada; }
 
     // The last refusal the NAS answered to a request of upload `subida` (a 409 "desfasado" is
     // no refusal: the upload goes on from the NAS's count), or none.

@@ -1,5 +1,8 @@
 #include "salida.h"
 
+#include "tabla.h"
+#include "texto_visible.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,13 +16,13 @@ Salida::Salida(Terminal &terminal, bool json)
 void Salida::linea(const QString &texto)
 {
     if (!m_json)
-        m_terminal.escribir(texto + QLatin1Char('\n'));
+        m_terminal.escribir(textoVisible(texto) + QLatin1Char('\n'));
 }
 
-void Salida::texto(const QString &texto)
+void Salida::tabla(const Tabla &tabla)
 {
     if (!m_json)
-        m_terminal.escribir(texto);
+        tabla.escribir([this](const QString &pieza) { m_terminal.escribir(pieza); });
 }
 
 void Salida::documento(const QJsonValue &valor)
@@ -37,7 +40,7 @@ void Salida::documento(const QJsonValue &valor)
 
 void Salida::aviso(const QString &texto)
 {
-    m_terminal.escribirError(QStringLiteral("docs-cli: ") + texto + QLatin1Char('\n'));
+    m_terminal.escribirError(QStringLiteral("docs-cli: ") + textoVisible(texto) + QLatin1Char('\n'));
 }
 
 void Salida::fallo(const QString &codigo, const QString &mensaje, CodigoDeSalida salida)

@@ -3,6 +3,8 @@
 #include "codigo_de_salida.h"
 #include "terminal.h"
 
+class Tabla;
+
 #include <QJsonValue>
 #include <QString>
 
@@ -18,13 +20,15 @@ public:
     bool json() const { return m_json; }
     Terminal &terminal() { return m_terminal; }
 
-    // A line of text for a person (ends with a line end). Written only without --json.
+    // A line of text for a person (ends with a line end), its control characters shown escaped.
+    // Written only without --json.
     void linea(const QString &texto);
-    // Text already laid out in lines. Written only without --json.
-    void texto(const QString &texto);
+    // A table (which escapes its cells). Written only without --json.
+    void tabla(const Tabla &tabla);
     // The result for a program. Written only with --json.
     void documento(const QJsonValue &valor);
-    // A line for a person about something that went wrong or was left out, on the error stream.
+    // A line for a person about something that went wrong or was left out, on the error stream,
+    // its control characters shown escaped.
     void aviso(const QString &texto);
     // A failure: one line in the person's language, and with --json its document, unless the
     // command already wrote its result (which then tells, item by item, what failed).

@@ -50,6 +50,13 @@ bool Volumen::adentro(const RutaNas &lugar, const RutaNas &ruta) const
     const QString base = QFileInfo(enDisco(lugar)).canonicalFilePath();
     if (base.isEmpty() || !debajoDe(base, QFileInfo(m_nas).canonicalFilePath()))
         return false;
+    // A linked folder is never gone through, wherever it points: out of the served tree, or back
+    // into it, where a link to a folder above itself would make the tree endless.
+    for (RutaNas paso = ruta; paso != lugar; paso = paso.padre()) {
+        const QFileInfo info(enDisco(paso));
+        if (info.isSymLink() && info.isDir())
+            return false;
+    }
     RutaNas paso = ruta;
     while (!QFileInfo(enDisco(paso)).exists() && !QFileInfo(enDisco(paso)).isSymLink()) {
         if (paso == lugar)
@@ -65,6 +72,8 @@ bool Volumen::enlaceAfuera(const QString &rutaEnDisco, const RutaNas &lugar) con
     const QFileInfo info(rutaEnDisco);
     if (!info.isSymLink())
         return false;
+    if (info.isDir())
+        return true; // linked folders are not followed (see adentro)
     const QString real = info.canonicalFilePath();
     const QString base = QFileInfo(enDisco(lugar)).canonicalFilePath();
     return real.isEmpty() || base.isEmpty() || !debajoDe(real, base);

@@ -25,8 +25,11 @@ public:
     bool existe(const RutaNas &ruta) const;
     bool esCarpeta(const RutaNas &ruta) const;
     // True when `ruta` (or, when it does not exist yet, its nearest existing ancestor) resolves to
-    // a place at or below `lugar`, itself resolved. A dangling link counts as outside.
+    // a place at or below `lugar`, itself resolved. A dangling link counts as outside, and so does
+    // a path through a linked folder: such links are not followed, in or out of the served tree.
     bool adentro(const RutaNas &lugar, const RutaNas &ruta) const;
+    // Whether a listing leaves out the entry at `rutaEnDisco`: a link out of `lugar`, or a link
+    // to a folder.
     bool enlaceAfuera(const QString &rutaEnDisco, const RutaNas &lugar) const;
 
     qint64 libre() const;   // bytes the disk still takes

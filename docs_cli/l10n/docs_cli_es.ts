@@ -339,6 +339,14 @@ Un archivo se escribe a medida que llega, con un nombre provisorio al lado del d
         <source>Saved %1</source>
         <translation>Guardado en %1</translation>
     </message>
+    <message>
+        <source>Left out %1: the NAS lists it inside %2, which would never end.</source>
+        <translation>Se omitió %1: el NAS lo lista dentro de %2, y no terminaría nunca.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as %2: its name can&apos;t be used as it is on this computer.</source>
+        <translation>%1 se guarda como %2: su nombre no se puede usar tal cual en este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>OrdenSubir</name>

@@ -339,6 +339,14 @@ Um arquivo é escrito conforme chega, com um nome provisório ao lado do destino
         <source>Saved %1</source>
         <translation>Salvo em %1</translation>
     </message>
+    <message>
+        <source>Left out %1: the NAS lists it inside %2, which would never end.</source>
+        <translation>%1 ficou de fora: o NAS o lista dentro de %2, e não terminaria nunca.</translation>
+    </message>
+    <message>
+        <source>%1 is saved as %2: its name can&apos;t be used as it is on this computer.</source>
+        <translation>%1 é salvo como %2: o nome dele não pode ser usado como está neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>OrdenSubir</name>

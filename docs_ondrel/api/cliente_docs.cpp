@@ -82,6 +82,9 @@ void revisarRespuesta(const RespuestaHttp &respuesta)
     if (respuesta.estado >= 200 && respuesta.estado <= 299)
         return;
     QString codigo = textoDeEstado(respuesta.estado);
+    // A refusal of the session stays one whatever the body says: the caller must sign in again.
+    if (respuesta.estado == 401)
+        throw ErrorDocs(codigo);
     try {
         const std::optional<QJsonValue> cuerpo = cuerpoJson(respuesta);
         if (cuerpo && cuerpo->isObject()) {

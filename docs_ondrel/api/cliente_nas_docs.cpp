@@ -1,5 +1,7 @@
 #include "cliente_nas_docs.h"
 
+#include "error_de_forma.h"
+
 #include "red/con_llave.h"
 #include "red/plazos.h"
 
@@ -33,6 +35,9 @@ struct ClienteNasDocs::Destino
     qint64 escritos = 0;
     bool sinDatos = false;
     QString fallaDeEscritura;
+    // The network's own failure of the latest try, even when a success status had come: a cut
+    // without a length to compare with, or a body that could not be decompressed (a gzip bomb).
+    QNetworkReply::NetworkError fallaDeRed = QNetworkReply::NoError;
 
     explicit Destino(const QString &ruta)
         : archivo(ruta)
@@ -45,6 +50,7 @@ struct ClienteNasDocs::Destino
         escritos = 0;
         sinDatos = false;
         fallaDeEscritura.clear();
+        fallaDeRed = QNetworkReply::NoError;
         if ((!archivo.isOpen() && !archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             || !archivo.resize(0) || !archivo.seek(0)) {
             reply->abort();
@@ -61,6 +67,8 @@ struct ClienteNasDocs::Destino
             yo->sinDatos = true;
             reply->abort();
         });
+        QObject::connect(reply, &QNetworkReply::errorOccurred, reply,
+                         [yo](QNetworkReply::NetworkError falla) { yo->fallaDeRed = falla; });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, vigia, qOverload<>(&QTimer::start));
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [yo, reply, vigia] {
             vigia->start();
@@ -88,6 +96,10 @@ struct ClienteNasDocs::Destino
             throw ErrorNas::sinConexion();
         if (!esExito(respuesta.estado))
             return;
+        if (fallaDeRed == QNetworkReply::UnknownContentError)
+            throw ErrorDeForma(QStringLiteral("el cuerpo de la respuesta no se pudo leer"));
+        if (fallaDeRed != QNetworkReply::NoError)
+            throw ErrorNas::sinConexion();
         bool hayLargo = false;
         const qint64 largo = respuesta.encabezado("content-length").toLongLong(&hayLargo);
         if (hayLargo && largo != escritos)

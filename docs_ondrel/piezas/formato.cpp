@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 
 #include <memory>
@@ -56,15 +57,34 @@ QString conEsqueleto(const QDateTime &fecha, const QString &idioma, const char *
     return desdeIcu(texto);
 }
 
+// The year and day of the year of a moment in this computer's time zone. ICU reads the zone once
+// (QDateTime::toLocalTime asks the C library, which checks the zone file at every call: a listing
+// of many dates paid for it once per date).
+std::pair<int, int> diaLocal(const QDateTime &momento)
+{
+    thread_local std::unique_ptr<icu::GregorianCalendar> calendario = [] {
+        UErrorCode estado = U_ZERO_ERROR;
+        auto nuevo = std::make_unique<icu::GregorianCalendar>(estado);
+        return U_SUCCESS(estado) ? std::move(nuevo) : nullptr;
+    }();
+    if (!calendario) {
+        const QDate dia = momento.toLocalTime().date();
+        return {dia.year(), dia.dayOfYear()};
+    }
+    UErrorCode estado = U_ZERO_ERROR;
+    calendario->setTime(static_cast<UDate>(momento.toMSecsSinceEpoch()), estado);
+    return {calendario->get(UCAL_EXTENDED_YEAR, estado), calendario->get(UCAL_DAY_OF_YEAR, estado)};
+}
+
 } // namespace
 
 QString Formato::fechaLegible(const QDateTime &fecha, const QString &idioma, const QDateTime &ahora)
 {
-    const QDate dia = fecha.toLocalTime().date();
-    const QDate hoy = ahora.toLocalTime().date();
+    const auto dia = diaLocal(fecha);
+    const auto hoy = diaLocal(ahora);
     if (dia == hoy)
         return conEsqueleto(fecha, idioma, "jm");
-    if (dia.year() == hoy.year())
+    if (dia.first == hoy.first)
         return conEsqueleto(fecha, idioma, "MMMd");
     return conEsqueleto(fecha, idioma, "yMMMd");
 }

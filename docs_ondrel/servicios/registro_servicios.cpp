@@ -1,3 +1,3 @@
 #include "registro_servicios.h"
 
-Q_LOGGING_CATEGORY(registroServicios, "docs.servicios")
+Q_LOGGING_CATEGORY(registroServicios, "docs.servicios", QtWarningMsg)

@@ -1,5 +1,6 @@
 #include "prueba_ordenes.h"
 
+#include "corrida_cli.h"
 #include "flujos_de_prueba.h"
 
 #include "docs_cli.h"
@@ -9,6 +10,7 @@
 #include "entrada/almacen_plataforma.h"
 #include "entrada/cuentas_nas.h"
 #include "entrada/eventos_de_plataforma.h"
+#include "entrada/pantallas/textos_de_entrar.h"
 #include "entrada/sesion_nas.h"
 #include "servidor_prueba/servidor.h"
 
@@ -32,13 +34,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool hayServicioSecreto()
-{
-    const auto bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()
-           && bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s).value();
-}
-
 QByteArray sha256(const QString &ruta)
 {
     QFile archivo(ruta);
@@ -61,33 +56,7 @@ void escribirAlAzar(const QString &ruta, qint64 bytes)
 
 } // namespace
 
-// The storage and preferences of one test: its own Secret Service collection name, so runs never
-// see each other's accounts, and its own preferences file.
-struct EntornoDePrueba
-{
-    QString servicio;
-    QString preferencias;
-
-    ContextoCli::Entorno entorno() const
-    {
-        const QString archivo = preferencias;
-        return {std::make_shared<AlmacenPlataforma>(servicio), [archivo] {
-                    return std::make_unique<Preferencias>(std::make_unique<QSettings>(archivo, QSettings::IniFormat));
-                }};
-    }
-};
-
 namespace {
-
-Corrida correrEn(const EntornoDePrueba &entorno, Terminal &terminal, const FlujosDePrueba &flujos,
-                 const QStringList &argumentos)
-{
-    Corrida corrida;
-    corrida.codigo = QCoro::waitFor(ejecutarCli(argumentos, terminal, entorno.entorno()));
-    corrida.salida = flujos.textoDeSalida();
-    corrida.errores = flujos.textoDeErrores();
-    return corrida;
-}
 
 // The app as it starts: its session over the same storage.
 std::unique_ptr<SesionNas> sesionDeLaApp(const QString &servicio, EventosDePlataforma *eventos)
@@ -115,7 +84,7 @@ Corrida PruebaOrdenes::docs(const QStringList &argumentos, const QByteArray &ent
 
 Corrida PruebaOrdenes::docsEn(Terminal &terminal, const FlujosDePrueba &flujos, const QStringList &argumentos) const
 {
-    return correrEn(EntornoDePrueba{m_servicio, m_trabajo->filePath(u"preferencias.ini"_s)}, terminal, flujos, argumentos);
+    return EntornoDePrueba{m_servicio, m_trabajo->filePath(u"preferencias.ini"_s)}.correrEn(terminal, flujos, argumentos);
 }
 
 QString PruebaOrdenes::direccion() const
@@ -143,15 +112,7 @@ void PruebaOrdenes::init()
 void PruebaOrdenes::cleanup()
 {
     // What this test left in the Secret Service goes with it.
-    AlmacenPlataforma almacen(m_servicio);
-    const auto cuentas = QCoro::waitFor(almacen.leer(u"docs.cuentas"_s));
-    const QJsonArray lista = QJsonDocument::fromJson(cuentas.value_or(QString()).toUtf8()).object().value(u"lista"_s).toArray();
-    QStringList claves{u"docs.cuentas"_s, u"docs.servidor"_s, u"docs.cuenta_anterior"_s, u"docs.aparato"_s};
-    for (const QJsonValue &cuenta : lista)
-        for (const QString &base : {u"docs.renovacion@"_s, u"docs.direcciones@"_s})
-            claves.append(base + cuenta.toObject().value(u"id"_s).toString());
-    for (const QString &clave : claves)
-        QCoro::waitFor(almacen.borrar(clave));
+    EntornoDePrueba{m_servicio, {}}.borrarCuentas();
 }
 
 void PruebaOrdenes::cleanupTestCase()
@@ -205,6 +166,22 @@ void PruebaOrdenes::entrarDondeNoContestaNadie()
     const Corrida corrida = docs({u"login"_s, u"http://127.0.0.1:%1"_s.arg(puerto), u"ana@casa.test"_s}, "x\n");
     QCOMPARE(corrida.codigo, 4);
     QCOMPARE(corrida.errores, u"docs-cli: The NAS doesn't respond at that address.\n"_s);
+}
+
+void PruebaOrdenes::puertoCeroNoEsDireccion_data()
+{
+    QTest::addColumn<QString>("direccion");
+    QTest::newRow("sin esquema") << u"127.0.0.1:0"_s;
+    QTest::newRow("http") << u"http://127.0.0.1:0"_s;
+    QTest::newRow("https") << u"https://127.0.0.1:0/"_s;
+}
+
+void PruebaOrdenes::puertoCeroNoEsDireccion()
+{
+    QFETCH(QString, direccion);
+    const Corrida corrida = docs({u"login"_s, direccion, u"ana@casa.test"_s}, "x\n");
+    QCOMPARE(corrida.codigo, 2);
+    QCOMPARE(corrida.errores, u"docs-cli: "_s + TextosDeEntrar::direccionInvalida() + u'\n');
 }
 
 void PruebaOrdenes::entrarLoVeLaApp()
@@ -423,7 +400,7 @@ void PruebaOrdenes::idaYVueltaDeVeinteMegas()
     // Down with nobody watching: no bar at all, only the result.
     const QString copia = m_trabajo->filePath(u"copia.bin"_s);
     const Corrida bajar = docs({u"get"_s, ruta, copia});
-    QCOMPARE(bajar.codigo, 0);
+    QVERIFY2(bajar.codigo == 0, qPrintable(bajar.errores));
     QCOMPARE(bajar.errores, QString());
     QCOMPARE(bajar.salida, u"Saved "_s + QDir::toNativeSeparators(copia) + u'\n');
     QCOMPARE(sha256(copia), sha256(original));
@@ -459,7 +436,7 @@ void PruebaOrdenes::carpetasEnterasDeIdaYVuelta()
     QCOMPARE(subir.salida.count(u" -> "_s), 2);
 
     const Corrida bajar = docs({u"get"_s, destino + u"/viaje"_s, m_trabajo->filePath(u"vuelta"_s)});
-    QCOMPARE(bajar.codigo, 0);
+    QVERIFY2(bajar.codigo == 0, qPrintable(bajar.errores));
     QCOMPARE(sha256(trabajo.filePath(u"vuelta/dia 1/foto.bin"_s)), sha256(trabajo.filePath(u"viaje/dia 1/foto.bin"_s)));
     QCOMPARE(sha256(trabajo.filePath(u"vuelta/mapa.bin"_s)), sha256(trabajo.filePath(u"viaje/mapa.bin"_s)));
     QVERIFY(QFileInfo(trabajo.filePath(u"vuelta/vacia"_s)).isDir());
@@ -475,8 +452,17 @@ void PruebaOrdenes::carpetasEnterasDeIdaYVuelta()
     QCOMPARE(docs({u"put"_s, trabajo.filePath(u"no-existe.txt"_s), destino}).codigo, 1);
 }
 
+void PruebaOrdenes::interrumpirNoDejaMedioArchivo_data()
+{
+    QTest::addColumn<int>("senal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("terminar") << SIGTERM;
+    QTest::newRow("terminal cerrada") << SIGHUP;
+}
+
 void PruebaOrdenes::interrumpirNoDejaMedioArchivo()
 {
+    QFETCH(int, senal);
     QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
     const QString carpeta = u"/Familia/corte "_s + QString::number(QRandomGenerator::global()->generate());
     QCOMPARE(docs({u"mkdir"_s, carpeta}).codigo, 0);
@@ -488,7 +474,7 @@ void PruebaOrdenes::interrumpirNoDejaMedioArchivo()
     const QString destino = m_trabajo->filePath(u"corte"_s);
     QVERIFY(QDir().mkpath(destino));
     m_servidor->demora(5000, u"/api/docs/archivo"_s);
-    QTimer::singleShot(700, [] { ::raise(SIGINT); });
+    QTimer::singleShot(700, [senal] { ::raise(senal); });
     QElapsedTimer reloj;
     reloj.start();
     const Corrida bajar = docs({u"get"_s, carpeta + u"/grande.bin"_s, destino});
@@ -499,6 +485,73 @@ void PruebaOrdenes::interrumpirNoDejaMedioArchivo()
     QCOMPARE(QDir(destino).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     // The session is intact: the next command works.
     QCOMPARE(docs({u"ls"_s, carpeta}).codigo, 0);
+}
+
+void PruebaOrdenes::interrumpirUnaSubidaSoloLoDice()
+{
+    QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
+    const QString carpeta = u"/Familia/corte "_s + QString::number(QRandomGenerator::global()->generate());
+    QCOMPARE(docs({u"mkdir"_s, carpeta}).codigo, 0);
+    const QString original = m_trabajo->filePath(u"grande.bin"_s);
+    escribirAlAzar(original, 12 * 1024 * 1024);
+
+    m_servidor->demora(5000, u"/api/docs/subida"_s);
+    QTimer::singleShot(700, [] { ::raise(SIGINT); });
+    const Corrida subir = docs({u"put"_s, original, carpeta});
+    m_servidor->limpiarFallas();
+    QCOMPARE(subir.codigo, 130);
+    QCOMPARE(subir.errores, u"docs-cli: Interrupted.\n"_s);
+    QCOMPARE(subir.salida, QString());
+}
+
+void PruebaOrdenes::carpetaConEnlaceHaciaArribaTermina()
+{
+    QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
+    const QString nombre = u"enlace "_s + QString::number(QRandomGenerator::global()->generate());
+    const QString carpeta = u"/Familia/"_s + nombre;
+    QCOMPARE(docs({u"mkdir"_s, carpeta}).codigo, 0);
+    QCOMPARE(docs({u"mkdir"_s, carpeta + u"/adentro"_s}).codigo, 0);
+    // On the NAS's disk: links back up into the folder, and out of the served tree.
+    const QString enDisco = m_raiz.filePath(u"nas/Familia/"_s + nombre + u"/adentro"_s);
+    QVERIFY(QFile::link(u".."_s, enDisco + u"/arriba"_s));
+    QVERIFY(QFile::link(u"../.."_s, enDisco + u"/lugar"_s));
+    QVERIFY(QFile::link(m_raiz.path(), enDisco + u"/raiz"_s));
+
+    const Corrida listado = docs({u"--json"_s, u"ls"_s, carpeta + u"/adentro"_s});
+    QCOMPARE(listado.codigo, 0);
+    QCOMPARE(listado.json().object().value(u"entradas"_s).toArray().size(), 0);
+    QCOMPARE(docs({u"ls"_s, carpeta + u"/adentro/arriba"_s}).codigo, 5);
+    QCOMPARE(docs({u"ls"_s, carpeta + u"/adentro/lugar/"_s + nombre}).codigo, 5);
+
+    const QString destino = m_trabajo->filePath(u"copia"_s);
+    const Corrida bajar = docs({u"get"_s, carpeta, destino});
+    QCOMPARE(bajar.codigo, 0);
+    QCOMPARE(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"adentro"_s});
+    QCOMPARE(QDir(destino + u"/adentro"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void PruebaOrdenes::lugaresSinPedidosDeMas()
+{
+    QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
+    const QStringList caminos{u"/api/salud"_s, u"/api/bienvenida"_s, u"/api/sesion/renovar"_s, u"/api/direcciones"_s, u"/api/yo"_s,
+                              u"/api/sesion"_s, u"/api/docs/lugares"_s};
+    QMap<QString, int> antes;
+    for (const QString &camino : caminos)
+        antes.insert(camino, m_servidor->pedidosA(camino));
+    QCOMPARE(docs({u"places"_s}).codigo, 0);
+    QStringList hechos;
+    int todos = 0;
+    for (const QString &camino : caminos) {
+        const int cuantos = m_servidor->pedidosA(camino) - antes.value(camino);
+        todos += cuantos;
+        if (cuantos)
+            hechos.append(u"%1 x%2"_s.arg(camino).arg(cuantos));
+    }
+    qInfo().noquote() << "places:" << hechos.join(u", "_s);
+    // The identity check, the renewal, the person, the addresses and the places: each once.
+    for (const QString &camino : caminos)
+        QVERIFY2(m_servidor->pedidosA(camino) - antes.value(camino) <= 1, qPrintable(hechos.join(u", "_s)));
+    QVERIFY2(todos <= 5, qPrintable(hechos.join(u", "_s)));
 }
 
 void PruebaOrdenes::elNasRechaza()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "corrida_cli.h"
+
 #include <QJsonDocument>
 #include <QObject>
 #include <QString>
@@ -12,16 +14,6 @@ class Terminal;
 namespace prueba {
 class ServidorPrueba;
 }
-
-// How one docs-cli run ended and what it wrote.
-struct Corrida
-{
-    int codigo = -1;
-    QString salida;
-    QString errores;
-
-    QJsonDocument json() const { return QJsonDocument::fromJson(salida.toUtf8()); }
-};
 
 // Every command against a real Docs server on 127.0.0.1 and the real Secret Service, through the
 // same entry as the executable: exit codes, what a person reads, the --json shapes, and the
@@ -43,6 +35,8 @@ private Q_SLOTS:
     void sinCuentaNoHaySesion();
     void entrarConClaveEquivocada();
     void entrarDondeNoContestaNadie();
+    void puertoCeroNoEsDireccion_data();
+    void puertoCeroNoEsDireccion();
     void entrarLoVeLaApp();
     void entrarEnLaAppLoVeLaLinea();
     void claveTecleadaSinEco();
@@ -50,7 +44,11 @@ private Q_SLOTS:
     void cambiosConSusNumeros();
     void idaYVueltaDeVeinteMegas();
     void carpetasEnterasDeIdaYVuelta();
+    void interrumpirNoDejaMedioArchivo_data();
     void interrumpirNoDejaMedioArchivo();
+    void interrumpirUnaSubidaSoloLoDice();
+    void carpetaConEnlaceHaciaArribaTermina();
+    void lugaresSinPedidosDeMas();
     void elNasRechaza();
     void sesionRevocadaSaleConTres();
     void usarOtraCuentaYSalir();

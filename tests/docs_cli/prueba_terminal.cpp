@@ -8,11 +8,18 @@
 #include "docs_cli.h"
 #include "error_de_uso.h"
 #include "nombre_local.h"
+#include "nombres_locales.h"
+#include "proxima_senal.h"
+#include "red_con_avance.h"
 #include "ordenes.h"
 #include "rutas.h"
 #include "salida.h"
 #include "tabla.h"
 #include "terminal.h"
+#include "texto_visible.h"
+
+#include "docs_ondrel/servicios/registro_servicios.h"
+#include "servidor_prueba/servidor.h"
 
 #include "docs_ondrel/servicios/preferencias.h"
 #include "entrada/almacen_en_memoria.h"
@@ -21,7 +28,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QNetworkReply>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <malloc.h>
 
 using namespace Qt::StringLiterals;
 
@@ -308,8 +320,9 @@ void PruebaTerminal::avanceSoloEnUnaTerminal()
     conPersona.avanzar(100);
     conPersona.terminar();
     QTRY_VERIFY(pty.escrito().contains("a.bin 100% ["));
+    // The reader thread may not have the line end yet: wait for it as well.
+    QTRY_VERIFY(pty.escrito().endsWith("\r\n"));
     QVERIFY(pty.escrito().startsWith("\r\x1b[K"));
-    QVERIFY(pty.escrito().endsWith("\r\n"));
     QVERIFY(flujos.textoDeSalida().isEmpty());
 }
 
@@ -329,6 +342,41 @@ void PruebaTerminal::avanceDibujaDiezVecesPorSegundo()
     QTest::qWait(100);
     // The first drawing, one every 100 ms, and the last one.
     QCOMPARE(pty.escrito().count("\r\x1b[K"), 12);
+}
+
+void PruebaTerminal::barraNuncaPasaDeCien()
+{
+    // Listed at 100 bytes, grown to 733 on the NAS: the answer's own length wins.
+    qint64 ahora = 0;
+    BarraDeAvance anunciada(u"crece.log"_s, 100, [&ahora] { return ahora; });
+    anunciada.anunciar(733);
+    ahora = 1000;
+    anunciada.avanzar(500);
+    QVERIFY2(anunciada.linea(100).contains(u" 68% ["_s), qPrintable(anunciada.linea(100)));
+    anunciada.avanzar(733);
+    QVERIFY2(anunciada.linea(100).contains(u"100% [#"_s), qPrintable(anunciada.linea(100)));
+
+    // No length announced: more bytes than listed still show at most 100 %.
+    BarraDeAvance sinLargo(u"crece.log"_s, 100, [&ahora] { return ahora; });
+    sinLargo.anunciar(-1);
+    sinLargo.avanzar(733);
+    const QString linea = sinLargo.linea(100);
+    QVERIFY2(linea.contains(u"100% ["_s), qPrintable(linea));
+    QVERIFY2(!linea.contains(u"733%"_s), qPrintable(linea));
+    QCOMPARE(linea.count(u'#'), 40);
+}
+
+void PruebaTerminal::barraMuestraElNombreSinSecuencias()
+{
+    // A name that would set the window title (OSC) and clear the screen, long enough to be cut.
+    const QString nombre = u"\x1b]0;pwned\x07\x1b[2J"_s + QString(60, u'x');
+    for (const int columnas : {20, 40, 100}) {
+        BarraDeAvance barra(nombre, 10);
+        const QString linea = barra.linea(columnas);
+        for (const QChar c : linea)
+            QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, qPrintable(linea));
+    }
+    QVERIFY(BarraDeAvance(nombre, 10).linea(200).startsWith(u"\\033]0;pwned\\007\\033[2J"_s));
 }
 
 void PruebaTerminal::tablaAlineaColumnas()
@@ -359,6 +407,138 @@ void PruebaTerminal::nombresDelNasQuedanEnSuCarpeta()
 {
     QFETCH(QString, nombre);
     QTEST(nombreLocal(nombre), "seguro");
+}
+
+void PruebaTerminal::nombresLargosConservanLaExtension_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("sufijo");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("300 bytes") << QString(296, u'a') + u".pdf"_s << QString() << u".pdf"_s;
+    QTest::newRow("10.000 caracteres") << QString(10000, u'b') + u".tar.gz"_s << QString() << u".gz"_s;
+    QTest::newRow("de dos bytes") << QString(200, QChar(0xf1)) + u".txt"_s << QString() << u".txt"_s;
+    QTest::newRow("de cuatro bytes") << QString::fromUcs4(U"\U0001F600").repeated(100) + u".jpg"_s
+                                   << QString() << u".jpg"_s;
+    QTest::newRow("con sufijo") << QString(300, u'c') + u".odt"_s << u" (2)"_s << u" (2).odt"_s;
+    QTest::newRow("extensión enorme") << u"a."_s + QString(400, u'e') << QString() << QString();
+}
+
+void PruebaTerminal::nombresLargosConservanLaExtension()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, sufijo);
+    QFETCH(QString, extension);
+    const QString local = nombreLocal(nombre, sufijo);
+    QVERIFY2(local.toUtf8().size() <= 255, qPrintable(QString::number(local.toUtf8().size())));
+    QVERIFY(local.toUtf8().size() > 240);
+    QVERIFY(local.endsWith(extension));
+    // Never half a character.
+    QCOMPARE(QString::fromUtf8(local.toUtf8()), local);
+    QVERIFY(!local.isEmpty() && !local.back().isHighSurrogate());
+
+    // Short names are kept whole.
+    QCOMPARE(nombreLocal(u"informe.pdf"_s), u"informe.pdf"_s);
+    QCOMPARE(nombreLocal(u"informe.pdf"_s, u" (3)"_s), u"informe (3).pdf"_s);
+}
+
+void PruebaTerminal::dosEntradasNuncaCompartenArchivo()
+{
+    NombresLocales nombres;
+    const QStringList delNas{u"."_s, u".."_s, QString(), u"a/b.txt"_s, u"a_b.txt"_s, u"a\\b.txt"_s, u"notas"_s, u"notas"_s};
+    QStringList locales;
+    for (const QString &nombre : delNas)
+        locales.append(nombres.dar(nombre));
+    QCOMPARE(locales, (QStringList{u"_"_s, u"_ (2)"_s, u"_ (3)"_s, u"a_b.txt"_s, u"a_b (2).txt"_s, u"a_b (3).txt"_s,
+                                   u"notas"_s, u"notas (2)"_s}));
+    // A long name that clashes keeps both its number and its extension.
+    const QString largo = QString(300, u'z') + u".pdf"_s;
+    const QString primero = nombres.dar(largo);
+    const QString segundo = nombres.dar(largo);
+    QVERIFY(primero != segundo);
+    QVERIFY(segundo.endsWith(u" (2).pdf"_s));
+    QVERIFY(segundo.toUtf8().size() <= 255);
+}
+
+void PruebaTerminal::textoVisibleEscapaLosControles_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("común") << u"Atardecer en Mar del Plata.jpg"_s << u"Atardecer en Mar del Plata.jpg"_s;
+    QTest::newRow("escape") << u"\x1b[31mrojo"_s << u"\\033[31mrojo"_s;
+    QTest::newRow("título de ventana") << u"\x1b]0;hola\x07.txt"_s << u"\\033]0;hola\\007.txt"_s;
+    QTest::newRow("línea falsa") << u"a\nb\rc"_s << u"a\\012b\\015c"_s;
+    QTest::newRow("del y c1") << u"a\x7f\u009bb"_s << u"a\\177\\233b"_s;
+    QTest::newRow("barra invertida") << u"a\\b"_s << u"a\\\\b"_s;
+    QTest::newRow("acentos y emoji") << u"Año ñandú 😀"_s << u"Año ñandú 😀"_s;
+}
+
+void PruebaTerminal::textoVisibleEscapaLosControles()
+{
+    QFETCH(QString, texto);
+    QTEST(textoVisible(texto), "visible");
+}
+
+void PruebaTerminal::tablaYLineasNoDejanPasarSecuencias()
+{
+    Tabla tabla({Tabla::izquierda, Tabla::izquierda});
+    tabla.agregar({u"1 B"_s, u"falso\n1 B  otro.txt"_s});
+    QCOMPARE(tabla.texto(), u"1 B  falso\\0121 B  otro.txt\n"_s);
+
+    FlujosDePrueba flujos;
+    Terminal terminal(flujos.entrada(), flujos.salida(), flujos.errores());
+    Salida salida(terminal, false);
+    salida.linea(u"/Familia/\x1b[2J -> /Fotos/\x1b[2J"_s);
+    salida.aviso(u"Left out \x1b]0;x\x07"_s);
+    QCOMPARE(flujos.textoDeSalida(), u"/Familia/\\033[2J -> /Fotos/\\033[2J\n"_s);
+    QCOMPARE(flujos.textoDeErrores(), u"docs-cli: Left out \\033]0;x\\007\n"_s);
+}
+
+void PruebaTerminal::esperarUnaSenalNoDejaMemoria()
+{
+    QTimer emisor;
+    emisor.setSingleShot(true);
+    const auto esperar = [&emisor](int veces) {
+        for (int i = 0; i < veces; ++i) {
+            emisor.start(0);
+            QVERIFY(QCoro::waitFor(proximaSenal(&emisor, &QTimer::timeout, std::chrono::seconds(10))));
+        }
+    };
+    esperar(200); // what is made once (the event loop's own) is made before measuring
+    const size_t antes = mallinfo2().uordblks;
+    esperar(5000);
+    const size_t despues = mallinfo2().uordblks;
+    // A leak of one wait's timer and state (over a kilobyte each) would add megabytes.
+    QVERIFY2(despues < antes + 500 * 1024, qPrintable(u"%1 -> %2"_s.arg(antes).arg(despues)));
+}
+
+void PruebaTerminal::laRedSeVaConRespuestasSinBorrar()
+{
+    QTemporaryDir raiz;
+    prueba::OpcionesServidor opciones;
+    opciones.raiz = raiz.path();
+    prueba::ServidorPrueba servidor(opciones);
+    QVERIFY(servidor.arrancar());
+    auto red = std::make_unique<RedConAvance>();
+    int sinPedidos = 0;
+    QObject::connect(red.get(), &RedConAvance::sinPedidos, [&sinPedidos] { ++sinPedidos; });
+    // Finished answers nobody deleted: the access manager deletes them as it goes, after the
+    // parts of RedConAvance are gone; none of them may reach back into it then.
+    for (int i = 0; i < 3; ++i) {
+        QNetworkReply *respuesta = red->get(QNetworkRequest(QUrl(servidor.direccion().toString() + u"/api/salud"_s)));
+        QTRY_VERIFY(respuesta->isFinished());
+    }
+    QCOMPARE(red->enCurso(), 0);
+    QCOMPARE(sinPedidos, 3);
+    red.reset();
+    QCOMPARE(sinPedidos, 3);
+}
+
+void PruebaTerminal::losServiciosCallanSusDetalles()
+{
+    // Only warnings unless the person turns the details on (QT_LOGGING_RULES).
+    QVERIFY(!registroServicios().isDebugEnabled());
+    QVERIFY(!registroServicios().isInfoEnabled());
+    QVERIFY(registroServicios().isWarningEnabled());
 }
 
 void PruebaTerminal::rutasComoSeEscriben_data()

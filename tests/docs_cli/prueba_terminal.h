@@ -30,10 +30,21 @@ private Q_SLOTS:
     void barraCabeEnLaTerminal();
     void avanceSoloEnUnaTerminal();
     void avanceDibujaDiezVecesPorSegundo();
+    void barraNuncaPasaDeCien();
+    void barraMuestraElNombreSinSecuencias();
 
     void tablaAlineaColumnas();
     void nombresDelNasQuedanEnSuCarpeta_data();
     void nombresDelNasQuedanEnSuCarpeta();
+    void nombresLargosConservanLaExtension_data();
+    void nombresLargosConservanLaExtension();
+    void dosEntradasNuncaCompartenArchivo();
+    void textoVisibleEscapaLosControles_data();
+    void textoVisibleEscapaLosControles();
+    void tablaYLineasNoDejanPasarSecuencias();
+    void esperarUnaSenalNoDejaMemoria();
+    void laRedSeVaConRespuestasSinBorrar();
+    void losServiciosCallanSusDetalles();
     void rutasComoSeEscriben_data();
     void rutasComoSeEscriben();
     void unSoloDocumentoJson();

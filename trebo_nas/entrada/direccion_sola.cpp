@@ -6,6 +6,7 @@
 #include "red/eleccion_de_direccion.h"
 
 #include <QCoro/QCoroFuture>
+#include <utility>
 
 namespace {
 
@@ -89,7 +90,9 @@ QCoro::Task<std::unique_ptr<DireccionSola>> DireccionSola::preparar(std::shared_
 void DireccionSola::escuchar()
 {
     if (m_escuchando) {
-        if (!m_yaConocidas)
+        if (m_trayendo)
+            m_otraVez = true;
+        else if (!m_yaConocidas)
             traerAnunciadas();
         return;
     }
@@ -123,15 +126,23 @@ QCoro::Task<> DireccionSola::traerAnunciadas()
 {
     QPointer<DireccionSola> yo(this);
     const auto cliente = m_cliente;
+    m_trayendo = true;
     try {
         const QList<QUrl> anunciadas = co_await cliente->direcciones();
         if (!yo)
             co_return;
+        m_trayendo = false;
+        m_otraVez = false;
         m_yaConocidas = true;
         const ParDeDirecciones par = direccionesParaElegir(cliente->base(), anunciadas);
         if (m_eleccion)
             m_eleccion->ponerDirecciones(par.afuera, par.casa);
     } catch (const std::exception &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();
+        if (!yo)
+            co_return;
+        m_trayendo = false;
+        if (std::exchange(m_otraVez, false))
+            traerAnunciadas();
     }
 }

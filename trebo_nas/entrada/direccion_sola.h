@@ -55,4 +55,6 @@ private:
     QPointer<EventosDePlataforma> m_eventos;
     bool m_escuchando = false;
     bool m_yaConocidas = false;
+    bool m_trayendo = false; // the announced addresses are on their way: never asked twice at once
+    bool m_otraVez = false;  // asked for again meanwhile: a failed try is followed by another
 };

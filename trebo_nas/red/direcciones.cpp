@@ -73,7 +73,7 @@ QList<QUrl> interpretarDireccion(const QString &escrita)
     const QUrl url(conEsquema ? texto : QStringLiteral("http://") + texto, QUrl::TolerantMode);
     const QString esquema = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
-        || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
+        || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.port() == 0)
         return {};
 
     QString ruta = url.path();
