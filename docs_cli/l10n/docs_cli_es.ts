@@ -355,6 +355,10 @@ Un archivo se escribe a medida que llega, con un nombre provisorio al lado del d
         <translation>El NAS no lo recibió.</translation>
     </message>
     <message>
+        <source>%1: resuming at %2 MiB</source>
+        <translation>%1: sigue en %2 MiB</translation>
+    </message>
+    <message>
         <source>Left out %1: a name that starts with a dot can&apos;t be stored on the NAS.</source>
         <translation>Quedó afuera %1: un nombre que empieza con un punto no se puede guardar en el NAS.</translation>
     </message>

@@ -355,6 +355,10 @@ Um arquivo é escrito conforme chega, com um nome provisório ao lado do destino
         <translation>O NAS não o recebeu.</translation>
     </message>
     <message>
+        <source>%1: resuming at %2 MiB</source>
+        <translation>%1: continuando em %2 MiB</translation>
+    </message>
+    <message>
         <source>Left out %1: a name that starts with a dot can&apos;t be stored on the NAS.</source>
         <translation>%1 ficou de fora: um nome que começa com ponto não pode ser guardado no NAS.</translation>
     </message>
