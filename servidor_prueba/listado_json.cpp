@@ -42,28 +42,28 @@ void fecha(QByteArray &salida, qint64 msDesdeEpoca)
 
 } // namespace
 
-ListadoJson::ListadoJson(const QString &ruta, bool escribible)
+ListadoJson::ListadoJson(const QString &ruta, bool escribible, qsizetype cuantas)
     : m_prefijo(ruta == QLatin1String("/") ? QString() : ruta)
 {
-    m_bytes.reserve(1 << 16);
+    // Room for the whole answer at once: growing a buffer of many megabytes step by step costs
+    // more than writing it.
+    m_bytes.reserve(256 + cuantas * (200 + 2 * m_prefijo.size()));
     m_bytes.append("{\"ruta\":");
     texto(m_bytes, ruta);
     m_bytes.append(",\"escribible\":").append(escribible ? "true" : "false").append(",\"entradas\":[");
 }
 
-void ListadoJson::agregar(const QFileInfo &info)
+void ListadoJson::agregar(const QString &nombre, bool carpeta, qint64 tamano, qint64 modificado)
 {
-    const bool carpeta = info.isDir();
-    const QString nombre = info.fileName();
     m_bytes.append(m_primera ? "{\"nombre\":" : ",{\"nombre\":");
     m_primera = false;
     texto(m_bytes, nombre);
     m_bytes.append(",\"ruta\":");
     texto(m_bytes, m_prefijo + QLatin1Char('/') + nombre);
     m_bytes.append(",\"carpeta\":").append(carpeta ? "true" : "false");
-    m_bytes.append(",\"tamano\":").append(QByteArray::number(carpeta ? 0 : info.size()));
+    m_bytes.append(",\"tamano\":").append(QByteArray::number(carpeta ? 0 : tamano));
     m_bytes.append(",\"modificado\":");
-    fecha(m_bytes, info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
+    fecha(m_bytes, modificado);
     m_bytes.append(",\"tipo\":");
     texto(m_bytes, carpeta ? QStringLiteral("inode/directory") : tipoDe(nombre));
     m_bytes.append('}');

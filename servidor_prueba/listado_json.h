@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileInfo>
 #include <QHash>
 #include <QString>
 
@@ -12,11 +11,11 @@ namespace prueba {
 class ListadoJson
 {
 public:
-    // `ruta` is the folder's path on the NAS.
-    ListadoJson(const QString &ruta, bool escribible);
+    // `ruta` is the folder's path on the NAS; `cuantas` the number of entries expected.
+    ListadoJson(const QString &ruta, bool escribible, qsizetype cuantas);
 
-    // One entry; `info` is the file or folder on disk, named as on the NAS.
-    void agregar(const QFileInfo &info);
+    // One entry, named as on the NAS; `modificado` in ms since the epoch.
+    void agregar(const QString &nombre, bool carpeta, qint64 tamano, qint64 modificado);
     // The whole answer: {"ruta", "escribible", "entradas": [...]}.
     QByteArray terminar();
 
