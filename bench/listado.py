@@ -4,6 +4,8 @@
     python3 listado.py medir ARCHIVO       json.load plus sorted (folders first, then by lower-case
                                            name), timed inside this process: wall and processor
                                            milliseconds, {"ms": ..., "msProcesador": ...}
+    python3 listado.py pedir URL FICHA RUTA  what a person's script would do: ask a loopback server
+                                           for the folder, parse and sort it, print one line per entry
 """
 import json
 import random
@@ -51,10 +53,24 @@ def medir(archivo):
                       "msProcesador": ms_procesador}))
 
 
+def pedir(url, ficha, ruta):
+    import urllib.parse
+    import urllib.request
+    pedido = urllib.request.Request(url + "/api/docs/carpeta?" + urllib.parse.urlencode({"ruta": ruta}),
+                                    headers={"Authorization": "Bearer " + ficha})
+    with urllib.request.urlopen(pedido, timeout=60) as respuesta:
+        listado = json.loads(respuesta.read())
+    ordenadas = sorted(listado["entradas"],
+                       key=lambda e: (not e.get("carpeta", False), e["nombre"].lower()))
+    sys.stdout.write("".join(e["nombre"] + "\n" for e in ordenadas))
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "generar":
         generar(sys.argv[2], int(sys.argv[3]))
     elif len(sys.argv) == 3 and sys.argv[1] == "medir":
         medir(sys.argv[2])
+    elif len(sys.argv) == 5 and sys.argv[1] == "pedir":
+        pedir(sys.argv[2], sys.argv[3], sys.argv[4])
     else:
         sys.exit(__doc__)

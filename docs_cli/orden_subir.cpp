@@ -138,6 +138,19 @@ public:
         , m_subidas(subidas)
     {
         QObject::connect(&subidas, &Subidas::cambiado, &m_enlace, [this] { alCambiar(); });
+        // An upload that an earlier run left half-way goes on from what the NAS holds.
+        QObject::connect(&subidas, &Subidas::reanudando, &m_enlace,
+                         [this, &contexto](const QString &id, qint64 desde) {
+                             QString nombre;
+                             for (const Subida &subida : m_subidas.todas())
+                                 if (subida.id() == id)
+                                     nombre = subida.nombre();
+                             m_avance.borrar();
+                             contexto.salida().linea(Textos::tr("%1: resuming at %2 MiB")
+                                                         .arg(nombre)
+                                                         .arg(desde / (1024 * 1024)));
+                             m_avance.avanzar(desde);
+                         });
         QObject::connect(&contexto.red(), &RedConAvance::subiendo, &m_enlace,
                          [this](const QString &subida, qint64 desde, qint64 enviados) {
                              if (subida == m_actual)
@@ -211,7 +224,8 @@ QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valore
         contexto.salida().aviso(Textos::tr("Left out %1: a name that starts with a dot can't be stored on the NAS.")
                                     .arg(nativa(omitido)));
 
-    Subidas subidas(docs);
+    // The account's journal: a file that an earlier run did not finish goes on where it stopped.
+    Subidas subidas(docs, contexto.cuenta().id());
     Seguimiento seguimiento(contexto, subidas);
     for (const Lote &lote : lotes)
         subidas.agregar(lote.carpeta, lote.archivos);

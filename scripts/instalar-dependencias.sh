@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 paquetes=(
-  build-essential cmake ninja-build pkg-config git curl python3
+  build-essential cmake ninja-build pkg-config git curl python3 time
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
   qt6-multimedia-dev qt6-webengine-dev qt6-pdf-dev qt6-5compat-dev

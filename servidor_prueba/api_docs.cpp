@@ -1,6 +1,7 @@
 #include "servidor_prueba/api_docs.h"
 
 #include "servidor_prueba/alcance.h"
+#include "servidor_prueba/listado_json.h"
 #include "servidor_prueba/miniaturas.h"
 #include "servidor_prueba/nucleo.h"
 #include "servidor_prueba/pedido.h"
@@ -13,27 +14,18 @@
 #include <QMimeDatabase>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace prueba {
 
 namespace {
 QString s(const char *texto) { return QString::fromLatin1(texto); }
 
-QJsonObject entradaJson(const QFileInfo &info, const RutaNas &ruta)
-{
-    static const QMimeDatabase mimes;
-    const bool carpeta = info.isDir();
-    return {
-        {s("nombre"), info.fileName()},
-        {s("ruta"), ruta.texto()},
-        {s("carpeta"), carpeta},
-        {s("tamano"), carpeta ? 0.0 : double(info.size())},
-        {s("modificado"), info.lastModified().toUTC().toString(Qt::ISODate)},
-        {s("tipo"), carpeta ? s("inode/directory")
-                            : mimes.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension).name()},
-    };
-}
 } // namespace
 
 void ApiDocs::registrar(QList<RutaApi> &rutas)
@@ -69,18 +61,52 @@ void ApiDocs::lugares(Pedido &p)
 void ApiDocs::carpeta(Pedido &p)
 {
     const Alcance::Ubicada u = Alcance(n, *p.persona).ubicarCarpeta(p.consulta("ruta"));
-    QDir dir(n.volumen.enDisco(u.ruta));
-    dir.setSorting(QDir::Name | QDir::IgnoreCase | QDir::DirsFirst);
-    QJsonArray entradas;
-    const auto infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &info : infos) {
-        if (n.volumen.enlaceAfuera(info.filePath(), u.lugar.ruta) || !(info.isFile() || info.isDir()))
+    const QString enDisco = n.volumen.enDisco(u.ruta);
+    // The folder is read with one look at each entry (a folder of 100 000 entries in well under
+    // a second); a link is followed only when it stays inside its place.
+    struct Hallada
+    {
+        QString nombre;
+        bool carpeta;
+        qint64 tamano;
+        qint64 modificado;
+    };
+    QList<Hallada> halladas;
+    std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(enDisco).constData()), ::closedir);
+    if (!dir)
+        fallar(404, "no_existe");
+    while (const dirent *e = ::readdir(dir.get())) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        struct stat datos{};
+        if (::fstatat(::dirfd(dir.get()), e->d_name, &datos, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString nombre = QFile::decodeName(e->d_name);
+        if (S_ISLNK(datos.st_mode)) {
+            if (n.volumen.enlaceAfuera(enDisco + QLatin1Char('/') + nombre, u.lugar.ruta)
+                || ::fstatat(::dirfd(dir.get()), e->d_name, &datos, 0) != 0)
+                continue;
+        }
+        if (!S_ISREG(datos.st_mode) && !S_ISDIR(datos.st_mode))
             continue;
         // Names the API cannot carry (a backslash, control characters) are not listed.
-        if (const auto hija = RutaNas::desde(u.ruta.texto() + QLatin1Char('/') + info.fileName()))
-            entradas.append(entradaJson(info, *hija));
+        if (!RutaNas::piezaValida(nombre))
+            continue;
+        halladas.append({nombre, S_ISDIR(datos.st_mode), qint64(datos.st_size),
+                         qint64(datos.st_mtim.tv_sec) * 1000 + datos.st_mtim.tv_nsec / 1000000});
     }
-    p.json(QJsonObject{{s("ruta"), u.ruta.texto()}, {s("escribible"), u.lugar.escribible}, {s("entradas"), entradas}});
+    // Folders first, then by name without regard to case.
+    std::sort(halladas.begin(), halladas.end(), [](const Hallada &a, const Hallada &b) {
+        if (a.carpeta != b.carpeta)
+            return a.carpeta;
+        return a.nombre.compare(b.nombre, Qt::CaseInsensitive) < 0;
+    });
+    ListadoJson listado(u.ruta.texto(), u.lugar.escribible, halladas.size());
+    for (const Hallada &h : std::as_const(halladas))
+        listado.agregar(h.nombre, h.carpeta, h.tamano, h.modificado);
+    const QByteArray bytes = listado.terminar();
+    p.res.status = 200;
+    p.res.set_content(bytes.constData(), size_t(bytes.size()), "application/json; charset=utf-8");
 }
 
 QString ApiDocs::archivoPedido(Pedido &p)
@@ -135,12 +161,19 @@ void ApiDocs::archivo(Pedido &p)
     p.res.set_header("X-Content-Type-Options", "nosniff");
     p.res.set_header("Content-Security-Policy", "sandbox"); // stored pages never run on this origin
     p.res.set_header("Cache-Control", "private, no-store");
+    if (n.fallas.archivoComprimido())
+        p.res.set_header("Content-Encoding", "gzip");
+    // A cut answer stops after `tope` bytes of its body, with the connection closed.
+    const qint64 tope = n.fallas.corteDeArchivo().value_or(largo);
     p.res.set_content_provider(size_t(largo), tipo.toStdString(),
-                               [f, inicio](size_t desde, size_t cuanto, httplib::DataSink &sink) {
-                                   char bloque[64 * 1024];
+                               [f, inicio, tope](size_t desde, size_t cuanto, httplib::DataSink &sink) {
+                                   char bloque[256 * 1024];
+                                   const qint64 permitido = qMin<qint64>(qint64(cuanto), tope - qint64(desde));
+                                   if (permitido <= 0)
+                                       return false;
                                    if (std::fseek(f.get(), long(inicio + qint64(desde)), SEEK_SET) != 0)
                                        return false;
-                                   const size_t leidos = std::fread(bloque, 1, qMin(cuanto, sizeof bloque), f.get());
+                                   const size_t leidos = std::fread(bloque, 1, qMin(size_t(permitido), sizeof bloque), f.get());
                                    return leidos > 0 && sink.write(bloque, leidos);
                                });
 }

@@ -17,7 +17,7 @@ void ApiPruebas::atender(Pedido &p)
     if (p.metodo() == QLatin1String("GET")) {
         const QString ruta = p.consulta("ruta");
         if (que == QLatin1String("pedidos")) {
-            p.json(QJsonObject{{s("pedidos"), m_servidor.pedidosA(ruta)}});
+            p.json(QJsonObject{{s("pedidos"), m_servidor.pedidosA(ruta)}, {s("bytes"), double(m_servidor.bytesA(ruta))}});
         } else if (que == QLatin1String("encabezados")) {
             QJsonObject encabezados;
             const auto vistos = m_servidor.ultimosEncabezados(ruta);

@@ -4,7 +4,7 @@
 #include "servidor_prueba/nucleo.h"
 #include "servidor_prueba/pedido.h"
 
-#include <QCryptographicHash>
+#include <openssl/evp.h>
 #include <QJsonDocument>
 
 #include <utility>
@@ -12,6 +12,16 @@
 namespace prueba {
 
 namespace {
+
+// OpenSSL's digest uses the processor's SHA instructions: an 8 MiB chunk takes milliseconds.
+QByteArray resumenSha256(const std::string &cuerpo)
+{
+    QByteArray resumen(32, Qt::Uninitialized);
+    unsigned int largo = 0;
+    EVP_Digest(cuerpo.data(), cuerpo.size(), reinterpret_cast<unsigned char *>(resumen.data()), &largo,
+               EVP_sha256(), nullptr);
+    return resumen;
+}
 QString s(const char *texto) { return QString::fromLatin1(texto); }
 
 void responderError(httplib::Response &res, const ErrorPedido &e)
@@ -55,7 +65,7 @@ void Despachador::atender(const httplib::Request &req, httplib::Response &res)
     QMap<QString, QString> encabezados;
     for (const auto &[nombre, valor] : req.headers)
         encabezados.insert(QString::fromStdString(nombre).toLower(), QString::fromStdString(valor));
-    n.fallas.anotar(camino, encabezados);
+    n.fallas.anotar(camino, encabezados, qint64(req.body.size()));
 
     try {
         if (camino.startsWith(QLatin1String("/_prueba/"))) {
@@ -115,6 +125,10 @@ void Despachador::atender(const httplib::Request &req, httplib::Response &res)
 
 void Despachador::despachar(const RutaApi &ruta, Pedido &p)
 {
+    // The body's digest (up to a whole upload chunk) is taken before the lock, so that one
+    // request's hashing never holds up the others.
+    if (cambiaCosas(p.req.method) && p.req.has_header("Vantic-Una-Vez"))
+        p.resumenDelCuerpo = resumenSha256(p.req.body);
     std::lock_guard lock(n.mutex);
     QString llave, huella;
     try {
@@ -136,8 +150,7 @@ void Despachador::despachar(const RutaApi &ruta, Pedido &p)
             llave = p.encabezado("Vantic-Una-Vez");
             if (!valida.match(llave).hasMatch())
                 fallar(400, "una_vez_invalida");
-            const QByteArray cuerpo = QCryptographicHash::hash(
-                QByteArray::fromRawData(p.req.body.data(), qsizetype(p.req.body.size())), QCryptographicHash::Sha256);
+            const QByteArray &cuerpo = p.resumenDelCuerpo;
             huella = claves::resumen(QString::number(p.persona ? p.persona->id : 0) + QLatin1Char('\n')
                                      + p.metodo() + QLatin1Char(' ') + QString::fromStdString(p.req.target)
                                      + QLatin1Char('\n') + QString::fromLatin1(cuerpo.toHex()));

@@ -137,6 +137,8 @@ void Fallas::limpiar()
         m_otroDisco = false;
         m_llave.clear();
         m_errorDeLlave.clear();
+        m_cortes = 0;
+        m_comprimir = false;
     }
     m_soltar.notify_all();
 }
@@ -156,14 +158,49 @@ void Fallas::reanudar()
     m_parando = false;
 }
 
-void Fallas::anotar(const QString &ruta, const QMap<QString, QString> &encabezados)
+void Fallas::cortarArchivo(qint64 tras, int veces)
+{
+    std::lock_guard lock(m_mutex);
+    m_corteTras = qMax<qint64>(0, tras);
+    m_cortes = qMax(0, veces);
+}
+
+std::optional<qint64> Fallas::corteDeArchivo()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_cortes == 0)
+        return std::nullopt;
+    --m_cortes;
+    return m_corteTras;
+}
+
+void Fallas::comprimirArchivo(bool si)
+{
+    std::lock_guard lock(m_mutex);
+    m_comprimir = si;
+}
+
+bool Fallas::archivoComprimido() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_comprimir;
+}
+
+void Fallas::anotar(const QString &ruta, const QMap<QString, QString> &encabezados, qint64 bytes)
 {
     constexpr qsizetype caminosRecordados = 10000; // a flood of made-up paths cannot grow this forever
     std::lock_guard lock(m_mutex);
     if (!m_pedidos.contains(ruta) && m_pedidos.size() >= caminosRecordados)
         return;
     ++m_pedidos[ruta];
+    m_bytes[ruta] += bytes;
     m_encabezados.insert(ruta, encabezados);
+}
+
+qint64 Fallas::bytesA(const QString &ruta) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_bytes.value(ruta);
 }
 
 int Fallas::pedidosA(const QString &ruta) const

@@ -37,12 +37,21 @@ public:
     void presentarLlave(const QString &secreto);
     void fallarLlave(const QString &codigo);
     std::pair<QString, QString> llaveAutomatica() const; // (secret, error code)
+    // The next `veces` file answers stop after `tras` bytes of the body and close the connection.
+    void cortarArchivo(qint64 tras, int veces);
+    // How many bytes the file answer about to go out may send before it is cut; none when whole.
+    std::optional<qint64> corteDeArchivo();
+    // File answers say "Content-Encoding: gzip" (as a proxy that ignores the client's wish would).
+    void comprimirArchivo(bool si);
+    bool archivoComprimido() const;
     void limpiar();
     void soltarTodo(); // the server stops: hung requests end
     void reanudar();   // the server starts again
 
-    void anotar(const QString &ruta, const QMap<QString, QString> &encabezados);
+    void anotar(const QString &ruta, const QMap<QString, QString> &encabezados, qint64 bytes);
     int pedidosA(const QString &ruta) const;
+    // Body bytes of every request to `ruta` so far.
+    qint64 bytesA(const QString &ruta) const;
     QMap<QString, QString> ultimosEncabezados(const QString &ruta) const;
 
 private:
@@ -59,7 +68,11 @@ private:
     bool m_otroDisco = false;
     QString m_llave, m_errorDeLlave;
     bool m_parando = false;
+    qint64 m_corteTras = 0;
+    int m_cortes = 0;
+    bool m_comprimir = false;
     QHash<QString, int> m_pedidos;
+    QHash<QString, qint64> m_bytes;
     QHash<QString, QMap<QString, QString>> m_encabezados;
 };
 

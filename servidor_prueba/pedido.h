@@ -60,6 +60,7 @@ public:
     // The signed-in person, for requests that need one; valid until the list of people changes.
     Persona *persona = nullptr;
     httplib::Ranges rangos;     // the "Range" header; only the file endpoint honours it
+    QByteArray resumenDelCuerpo; // SHA-256 of the body, when a one-time key binds it
     // Slow work (rendering a thumbnail) that runs after the server's lock is released; it may
     // only touch the response and what it captured.
     std::function<void()> despues;

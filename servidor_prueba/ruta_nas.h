@@ -16,6 +16,7 @@ public:
     static std::optional<RutaNas> desde(const QString &texto);
     static bool nombreValido(const QString &nombre); // one piece a person may create
     static RutaNas raiz() { return RutaNas(); }
+    static bool piezaValida(const QString &pieza); // one piece the API can carry
 
     QString texto() const;
     QString nombre() const; // the last piece; "" for the root
@@ -30,7 +31,6 @@ public:
 
 private:
     RutaNas() = default;
-    static bool piezaValida(const QString &pieza);
     QStringList m_piezas;
 };
 

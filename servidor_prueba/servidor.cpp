@@ -1,5 +1,8 @@
 #include "servidor_prueba/servidor.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include "servidor_prueba/claves.h"
 #include "servidor_prueba/despachador.h"
 #include "servidor_prueba/nucleo.h"
@@ -72,7 +75,12 @@ bool ServidorPrueba::arrancar()
     http.set_socket_options([](socket_t s) {
         int si = 1;
         ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
+        // Answers go out in more than one write: without this, each request after the first on a
+        // kept connection waits for the peer's delayed acknowledgement. Accepted connections
+        // inherit it from the listening socket.
+        ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &si, sizeof si);
     });
+    http.set_tcp_nodelay(true);
     auto atender = [this](const httplib::Request &req, httplib::Response &res) { d->despachador->atender(req, res); };
     http.Get(".*", atender);
     http.Post(".*", atender);
@@ -147,8 +155,11 @@ void ServidorPrueba::forzarLlegada(const QString &llegada) { d->fallas.forzarLle
 void ServidorPrueba::simularOtroDisco(bool si) { d->fallas.simularOtroDisco(si); }
 void ServidorPrueba::presentarLlave(const QString &secreto) { d->fallas.presentarLlave(secreto); }
 void ServidorPrueba::fallarLlave(const QString &codigo) { d->fallas.fallarLlave(codigo); }
+void ServidorPrueba::cortarArchivo(qint64 tras, int veces) { d->fallas.cortarArchivo(tras, veces); }
+void ServidorPrueba::comprimirArchivo(bool si) { d->fallas.comprimirArchivo(si); }
 void ServidorPrueba::limpiarFallas() { d->fallas.limpiar(); }
 int ServidorPrueba::pedidosA(const QString &ruta) const { return d->fallas.pedidosA(ruta); }
+qint64 ServidorPrueba::bytesA(const QString &ruta) const { return d->fallas.bytesA(ruta); }
 QMap<QString, QString> ServidorPrueba::ultimosEncabezados(const QString &ruta) const
 {
     return d->fallas.ultimosEncabezados(ruta);

@@ -65,8 +65,9 @@ struct OpcionesServidor
 // "/_prueba/forzar" {"ruta", "estado", "html"}, "/_prueba/nas" {"nas"}, "/_prueba/nas-sesion"
 // {"nas"}, "/_prueba/llegada"
 // {"llegada"}, "/_prueba/vencer", "/_prueba/revocar" {"usuario"}, "/_prueba/cuota" {"bytes"},
-// "/_prueba/otro-disco" {"si"}, "/_prueba/llave" {"llave"?, "error"?}, "/_prueba/llave-nueva"
-// {"usuario"} -> {"llave"}, "/_prueba/limpiar"; GET "/_prueba/pedidos?ruta=" {"pedidos"} and
+// "/_prueba/otro-disco" {"si"}, "/_prueba/cortar" {"bytes", "veces"?}, "/_prueba/comprimir"
+// {"si"}, "/_prueba/llave" {"llave"?, "error"?}, "/_prueba/llave-nueva" {"usuario"} ->
+// {"llave"}, "/_prueba/limpiar"; GET "/_prueba/pedidos?ruta=" {"pedidos", "bytes"} and
 // "/_prueba/encabezados?ruta=" {"encabezados": {name: value}}.
 class ServidorPrueba
 {
@@ -95,6 +96,8 @@ public:
     void revocarSesiones(const QString &usuario);       // renewal tokens of that person are unknown
     void fijarCuota(qint64 bytes);                      // -1: the disk's free space
     void simularOtroDisco(bool si);                     // "mover" answers "otro_disco"
+    void cortarArchivo(qint64 tras, int veces = 1);     // the next file answers stop after `tras` bytes
+    void comprimirArchivo(bool si);                     // file answers claim "Content-Encoding: gzip"
     void limpiarFallas();                               // undoes every switch above except cuota
 
     // Test passkeys. `registrarLlave` gives the secret of a new passkey for that person ("" when
@@ -107,6 +110,7 @@ public:
 
     // Counters and the last request's headers (names in lower case) for a path.
     int pedidosA(const QString &ruta) const;
+    qint64 bytesA(const QString &ruta) const; // request body bytes received
     QMap<QString, QString> ultimosEncabezados(const QString &ruta) const;
 
 private:

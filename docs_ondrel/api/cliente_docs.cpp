@@ -1,5 +1,6 @@
 #include "cliente_docs.h"
 
+#include "docs_ondrel/api/corte.h"
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/api/lectura_json.h"
@@ -185,10 +186,26 @@ QCoro::Task<QByteArray> ClienteDocs::bajar(QString ruta)
 
 QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino)
 {
-    ClienteNasDocs &nas = vivo(m_nas);
+    const QPointer<ClienteNasDocs> nas = m_nas;
+    vivo(nas);
     BorrarSiFalla parcial{reservarParcial(destino)};
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
-    const RespuestaHttp respuesta = co_await nas.bajarADisco(u"/api/docs/archivo"_s, consulta, parcial.ruta);
+    const auto bajada = std::make_shared<ClienteNasDocs::Bajada>();
+    RespuestaHttp respuesta;
+    for (int intento = 1;; ++intento) {
+        bool seguir = false;
+        try {
+            respuesta = co_await vivo(nas).bajarADisco(u"/api/docs/archivo"_s, consulta, parcial.ruta, bajada);
+        } catch (const ErrorNas &error) {
+            // A cut after some bytes goes on from them, when the server takes ranges.
+            seguir = error.codigo() == "sin_conexion"_L1 && intento < intentosDeBajada && bajada->conRangos
+                     && bajada->escritos > 0;
+            if (!seguir)
+                throw;
+        }
+        if (!seguir)
+            break;
+    }
     revisarRespuesta(respuesta);
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(parcial.ruta).toStdString(),
@@ -248,18 +265,23 @@ QCoro::Task<Hecho> ClienteDocs::pedirHecho(QByteArray ruta, QJsonObject json)
     co_return Hecho::desde(objetoDe(cuerpo, "cambio"_L1));
 }
 
-QCoro::Task<qint64> ClienteDocs::recibido(QString carpeta, QString nombre, qint64 total, QString subida)
+QCoro::Task<qint64> ClienteDocs::recibido(QString carpeta, QString nombre, qint64 total, QString subida,
+                                          QPointer<Corte> corte)
 {
     const ClienteNas::Consulta consulta{{u"carpeta"_s, carpeta},
                                         {u"nombre"_s, nombre},
                                         {u"total"_s, QString::number(total)},
                                         {u"subida"_s, subida}};
-    const auto cuerpo = co_await pedirJson(vivo(m_nas), "GET", u"/api/docs/subida"_s, consulta);
+    const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("GET", u"/api/docs/subida"_s, consulta, {},
+                                                              std::move(corte));
+    revisarRespuesta(respuesta);
+    const auto cuerpo = cuerpoJson(respuesta);
     co_return lectura::enteroOpcional(objetoDe(cuerpo, "subida"_L1), "recibido"_L1).value_or(0);
 }
 
 QCoro::Task<AvanceDeSubida> ClienteDocs::subirTramo(QString carpeta, QString nombre, qint64 desde,
-                                                    qint64 total, QString subida, QByteArray bytes)
+                                                    qint64 total, QString subida, QByteArray bytes,
+                                                    QPointer<Corte> corte)
 {
     const qint64 enviados = bytes.size();
     const ClienteNas::Consulta consulta{{u"carpeta"_s, carpeta},
@@ -268,7 +290,7 @@ QCoro::Task<AvanceDeSubida> ClienteDocs::subirTramo(QString carpeta, QString nom
                                         {u"total"_s, QString::number(total)},
                                         {u"subida"_s, subida}};
     const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("PUT", u"/api/docs/subida"_s, consulta,
-                                                              std::move(bytes));
+                                                              std::move(bytes), std::move(corte));
     if (respuesta.estado == 409) {
         std::optional<QJsonValue> cuerpo;
         try {

@@ -47,9 +47,12 @@ public:
     // The whole file in memory; for files of any size use bajarA.
     QCoro::Task<QByteArray> bajar(QString ruta);
     // Streams the file to `destino`: it is written under a temporary name beside it and takes the
-    // final name only when complete; on any failure nothing is left behind and an existing file
-    // at `destino` is untouched.
+    // final name only when complete (the answer ended without error and, when the server
+    // announced a length, every byte of it arrived); on any failure nothing is left behind and an
+    // existing file at `destino` is untouched. A connection that breaks mid-way is resumed from
+    // the bytes already written when the server takes ranges, up to `intentosDeBajada` tries.
     QCoro::Task<void> bajarA(QString ruta, QString destino);
+    static constexpr int intentosDeBajada = 3;
     QCoro::Task<QUrl> direccionDelArchivo(QString ruta);
     QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado);
     QCoro::Task<Hecho> eliminar(QStringList rutas);
@@ -59,12 +62,13 @@ public:
     QCoro::Task<Hecho> renombrar(QString ruta, QString nombre);
     QCoro::Task<Hecho> carpetaNueva(QString carpeta, QString nombre);
 
-    // How many bytes of an upload the server holds.
-    QCoro::Task<qint64> recibido(QString carpeta, QString nombre, qint64 total, QString subida);
+    // How many bytes of an upload the server holds. `corte`, when given, stops the request.
+    QCoro::Task<qint64> recibido(QString carpeta, QString nombre, qint64 total, QString subida,
+                                 QPointer<Corte> corte = {});
     // Sends the chunk starting at `desde`. A 409 "desfasado" is no failure: it gives the server's
-    // count, from which the next chunk starts.
+    // count, from which the next chunk starts. `corte`, when given, stops the request.
     QCoro::Task<AvanceDeSubida> subirTramo(QString carpeta, QString nombre, qint64 desde, qint64 total,
-                                           QString subida, QByteArray bytes);
+                                           QString subida, QByteArray bytes, QPointer<Corte> corte = {});
 
 private:
     QCoro::Task<Hecho> pedirHecho(QByteArray ruta, QJsonObject json);

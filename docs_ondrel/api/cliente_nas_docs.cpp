@@ -1,13 +1,14 @@
 #include "cliente_nas_docs.h"
 
-#include "error_de_forma.h"
-
+#include "docs_ondrel/api/corte.h"
+#include "docs_ondrel/api/error_de_forma.h"
 #include "red/con_llave.h"
 #include "red/plazos.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QTimer>
 #include <stdexcept>
 
@@ -32,27 +33,39 @@ bool esExito(int estado)
 struct ClienteNasDocs::Destino
 {
     QFile archivo;
-    qint64 escritos = 0;
+    std::shared_ptr<Bajada> bajada;
+    qint64 pedidoDesde = 0; // the first byte this try asked for
+    bool aceptada = false;  // the answer's head was judged good: its body goes into the file
     bool sinDatos = false;
+    QNetworkReply::NetworkError errorDeRed = QNetworkReply::NoError;
     QString fallaDeEscritura;
-    // The network's own failure of the latest try, even when a success status had come: a cut
-    // without a length to compare with, or a body that could not be decompressed (a gzip bomb).
-    QNetworkReply::NetworkError fallaDeRed = QNetworkReply::NoError;
+    QString fallaDeForma;
 
-    explicit Destino(const QString &ruta)
+    Destino(const QString &ruta, std::shared_ptr<Bajada> bajada_)
         : archivo(ruta)
+        , bajada(std::move(bajada_))
     {
     }
 
-    // Starts a try: empties the file and drains every successful byte of `reply` into it.
+    // Before each try: the file's bytes as they are, and only the rest when there is a part
+    // already and the server takes ranges.
+    void preparar(QNetworkRequest &pedido)
+    {
+        pedido.setRawHeader("Accept-Encoding", "identity");
+        pedidoDesde = bajada->escritos > 0 && bajada->conRangos ? bajada->escritos : 0;
+        if (pedidoDesde > 0)
+            pedido.setRawHeader("Range", "bytes=" + QByteArray::number(pedidoDesde) + '-');
+    }
+
+    // Starts a try: judges the head of the answer and drains every successful byte into the file.
     void vigilar(QNetworkReply *reply, const std::shared_ptr<Destino> &yo)
     {
-        escritos = 0;
+        aceptada = false;
         sinDatos = false;
+        errorDeRed = QNetworkReply::NoError;
         fallaDeEscritura.clear();
-        fallaDeRed = QNetworkReply::NoError;
-        if ((!archivo.isOpen() && !archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            || !archivo.resize(0) || !archivo.seek(0)) {
+        fallaDeForma.clear();
+        if (!archivo.isOpen() && !archivo.open(QIODevice::ReadWrite)) {
             reply->abort();
             reply->deleteLater();
             throw std::runtime_error(("no se pudo escribir: " + archivo.errorString()).toStdString());
@@ -68,41 +81,96 @@ struct ClienteNasDocs::Destino
             reply->abort();
         });
         QObject::connect(reply, &QNetworkReply::errorOccurred, reply,
-                         [yo](QNetworkReply::NetworkError falla) { yo->fallaDeRed = falla; });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, vigia, qOverload<>(&QTimer::start));
+                         [yo](QNetworkReply::NetworkError error) { yo->errorDeRed = error; });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [yo, reply, vigia] {
+            vigia->start();
+            yo->juzgarCabecera(reply);
+        });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [yo, reply, vigia] {
             vigia->start();
-            if (!esExito(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
-                return; // an error answer stays in the reply, to be judged
-            while (reply->bytesAvailable() > 0) {
-                const QByteArray trozo = reply->read(trozoDeDescarga);
-                if (yo->archivo.write(trozo) != trozo.size()) {
-                    yo->fallaDeEscritura = yo->archivo.errorString();
-                    reply->abort();
-                    return;
-                }
-                yo->escritos += trozo.size();
-            }
+            if (yo->aceptada)
+                yo->escribir(reply);
         });
         vigia->start();
     }
 
-    // Judges the end of a try: a cut, stalled or unwritable transfer never counts as an answer.
-    void revisar(const RespuestaHttp &respuesta)
+    void juzgarCabecera(QNetworkReply *reply)
+    {
+        if (aceptada)
+            return;
+        const int estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (!esExito(estado))
+            return; // an error answer stays in the reply, to be judged
+        const QByteArray codificacion = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!codificacion.isEmpty() && codificacion != "identity") {
+            fallaDeForma = u"el archivo llegó codificado ("_s + QString::fromLatin1(codificacion) + u')';
+            reply->abort();
+            return;
+        }
+        bajada->conRangos = reply->rawHeader("Accept-Ranges").toLower().contains("bytes");
+        qint64 inicio = 0;
+        if (estado == 206) {
+            // "bytes {first}-{last}/{length}"
+            static const QRegularExpression forma(u"^bytes (\\d+)-(\\d+)/(\\d+)$"_s);
+            const auto partes = forma.match(QString::fromLatin1(reply->rawHeader("Content-Range").trimmed()));
+            if (!partes.hasMatch() || partes.captured(1).toLongLong() != pedidoDesde) {
+                fallaDeForma = u"el servidor mandó otra parte del archivo"_s;
+                reply->abort();
+                return;
+            }
+            inicio = pedidoDesde;
+            bajada->largo = partes.captured(3).toLongLong();
+        } else {
+            bool hay = false;
+            const qint64 largo = reply->rawHeader("Content-Length").toLongLong(&hay);
+            bajada->largo = hay ? std::optional<qint64>(largo) : std::nullopt;
+        }
+        if (!archivo.resize(inicio) || !archivo.seek(inicio)) {
+            fallaDeEscritura = archivo.errorString();
+            reply->abort();
+            return;
+        }
+        bajada->escritos = inicio;
+        aceptada = true;
+    }
+
+    void escribir(QNetworkReply *reply)
+    {
+        while (reply->bytesAvailable() > 0) {
+            const QByteArray trozo = reply->read(trozoDeDescarga);
+            if (archivo.write(trozo) != trozo.size()) {
+                fallaDeEscritura = archivo.errorString();
+                reply->abort();
+                return;
+            }
+            bajada->escritos += trozo.size();
+        }
+    }
+
+    // What went wrong on the local side or with the answer's form, which no retry mends.
+    void revisarPropias() const
     {
         if (!fallaDeEscritura.isEmpty())
             throw std::runtime_error(("no se pudo escribir: " + fallaDeEscritura).toStdString());
+        if (!fallaDeForma.isEmpty())
+            throw ErrorDeForma(fallaDeForma);
+    }
+
+    // Judges the end of a try: a cut, stalled, failed or short transfer never counts as an answer.
+    void revisar(const RespuestaHttp &respuesta)
+    {
+        revisarPropias();
         if (sinDatos)
             throw ErrorNas::sinConexion();
         if (!esExito(respuesta.estado))
             return;
-        if (fallaDeRed == QNetworkReply::UnknownContentError)
+        // Qt still gives the status when the body failed: a body it could not decompress (a
+        // gzip bomb) comes as 299, and no retry mends it.
+        if (errorDeRed == QNetworkReply::UnknownContentError)
             throw ErrorDeForma(QStringLiteral("el cuerpo de la respuesta no se pudo leer"));
-        if (fallaDeRed != QNetworkReply::NoError)
+        if (!aceptada || errorDeRed != QNetworkReply::NoError)
             throw ErrorNas::sinConexion();
-        bool hayLargo = false;
-        const qint64 largo = respuesta.encabezado("content-length").toLongLong(&hayLargo);
-        if (hayLargo && largo != escritos)
+        if (bajada->largo && *bajada->largo != bajada->escritos)
             throw ErrorNas::sinConexion();
         if (!archivo.flush())
             throw std::runtime_error(("no se pudo escribir: " + archivo.errorString()).toStdString());
@@ -110,25 +178,31 @@ struct ClienteNasDocs::Destino
 };
 
 QCoro::Task<RespuestaHttp> ClienteNasDocs::pedir(QByteArray metodo, QString ruta, Consulta consulta,
-                                                 Cuerpo cuerpo)
+                                                 Cuerpo cuerpo, QPointer<Corte> corte)
 {
     co_return co_await hacerPedido(std::move(metodo), std::move(ruta), std::move(consulta),
-                                   std::move(cuerpo), nullptr);
+                                   std::move(cuerpo), nullptr, std::move(corte));
 }
 
-QCoro::Task<RespuestaHttp> ClienteNasDocs::bajarADisco(QString ruta, Consulta consulta, QString archivo)
+QCoro::Task<RespuestaHttp> ClienteNasDocs::bajarADisco(QString ruta, Consulta consulta, QString archivo,
+                                                       std::shared_ptr<Bajada> bajada)
 {
-    auto destino = std::make_shared<Destino>(archivo);
-    co_return co_await hacerPedido("GET", std::move(ruta), std::move(consulta), {}, destino);
+    auto destino = std::make_shared<Destino>(archivo, std::move(bajada));
+    co_return co_await hacerPedido("GET", std::move(ruta), std::move(consulta), {}, destino, {});
 }
 
 QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QString ruta,
                                                        Consulta consulta, Cuerpo cuerpo,
-                                                       std::shared_ptr<Destino> destino)
+                                                       std::shared_ptr<Destino> destino,
+                                                       QPointer<Corte> corte)
 {
     const bool conBytes = std::holds_alternative<QByteArray>(cuerpo);
-    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino](ConLlave &http,
-                                                                  const QUrl &direccion) {
+    const bool conCorte = !corte.isNull();
+    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte](
+                       ConLlave &http, const QUrl &direccion) -> QNetworkReply * {
+        // A stopped request never goes out again, whatever try the pipeline is on.
+        if (conCorte && (!corte || corte->cortado()))
+            return nullptr;
         QNetworkRequest pedido(urlEn(direccion, ruta, consulta));
         Encabezados encabezados = encabezadosPara(direccion);
         QByteArray datos;
@@ -140,9 +214,13 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
             datos = *bytes;
         }
         ponerEncabezados(pedido, encabezados);
-        QNetworkReply *reply = http.send(pedido, metodo, datos);
         if (destino)
+            destino->preparar(pedido);
+        QNetworkReply *reply = http.send(pedido, metodo, datos);
+        if (destino && reply)
             destino->vigilar(reply, destino);
+        if (corte && reply)
+            QObject::connect(corte, &Corte::alCortar, reply, &QNetworkReply::abort);
         return reply;
     };
 
@@ -171,9 +249,9 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
     }
     if (destino) {
         destino->archivo.close();
-        // A full disk aborts the transfer, which the pipeline sees as a cut connection.
-        if (!destino->fallaDeEscritura.isEmpty())
-            throw std::runtime_error(("no se pudo escribir: " + destino->fallaDeEscritura).toStdString());
+        // A full disk or a wrong answer aborts the transfer, which the pipeline sees as a cut
+        // connection.
+        destino->revisarPropias();
     }
     if (falla && !ultima->has_value())
         std::rethrow_exception(falla);

@@ -4,11 +4,16 @@
 #include "red/respuesta_http.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <variant>
+
+class Corte;
 
 // The documents app's NAS client: everything of ClienteNas, plus the one road of documents
 // requests (`pedir`), a download straight to disk (`bajarADisco`) and session-carrying
@@ -26,17 +31,31 @@ public:
 
     using ClienteNas::ClienteNas;
 
+    // What a download to disk holds so far; the caller keeps it across tries.
+    struct Bajada
+    {
+        qint64 escritos = 0;         // bytes of the file in the local copy
+        std::optional<qint64> largo; // the whole file's length, once an answer announced it
+        bool conRangos = false;      // the server said "Accept-Ranges: bytes"
+    };
+
     // The whole HTTP answer of one documents request; also an error answer, which the caller
     // judges with revisarRespuesta. Fails with ErrorNas only when no answer arrived at all.
+    // `corte`, when given, stops the request (it then fails with ErrorNas "sin_conexion").
     QCoro::Task<RespuestaHttp> pedir(QByteArray metodo, QString ruta, Consulta consulta = {},
-                                     Cuerpo cuerpo = {});
+                                     Cuerpo cuerpo = {}, QPointer<Corte> corte = {});
 
-    // GET whose successful body goes straight into `archivo` (truncated first) as it arrives, so
-    // memory stays flat whatever the size; the answer handed back then has an empty body. An error
-    // answer keeps its body and leaves the file empty. Fails with ErrorNas "sin_conexion" when the
-    // answer stops for `esperaSinDatos` or arrives cut short, and with std::runtime_error when the
-    // file cannot be written.
-    QCoro::Task<RespuestaHttp> bajarADisco(QString ruta, Consulta consulta, QString archivo);
+    // GET whose successful body goes straight into `archivo` as it arrives, so memory stays flat
+    // whatever the size; the answer handed back then has an empty body. The file's bytes are asked
+    // for as they are ("Accept-Encoding: identity"). When `bajada` already holds bytes and the
+    // server takes ranges, only the rest is asked for (a Range request) and appended; otherwise
+    // the file is truncated first. An error answer keeps its body and leaves the file untouched.
+    // Fails with ErrorNas "sin_conexion" when the answer stops for `esperaSinDatos`, ends with a
+    // network error or short of the announced length; with ErrorDeForma when the server sends
+    // the file encoded or another range than the one asked for; and with std::runtime_error when
+    // the file cannot be written. `bajada` tells, also after a failure, how far it got.
+    QCoro::Task<RespuestaHttp> bajarADisco(QString ruta, Consulta consulta, QString archivo,
+                                           std::shared_ptr<Bajada> bajada);
 
     // An absolute address on the NAS in use that carries the access token as "t", only when that
     // address is proven to be the account's NAS.
@@ -45,5 +64,6 @@ public:
 private:
     struct Destino;
     QCoro::Task<RespuestaHttp> hacerPedido(QByteArray metodo, QString ruta, Consulta consulta,
-                                           Cuerpo cuerpo, std::shared_ptr<Destino> destino);
+                                           Cuerpo cuerpo, std::shared_ptr<Destino> destino,
+                                           QPointer<Corte> corte);
 };

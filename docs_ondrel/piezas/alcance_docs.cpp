@@ -4,11 +4,12 @@ AlcanceDocs::AlcanceDocs(ClienteNasDocs *nas, Preferencias *preferencias, QStrin
                          PlataformaDocs plataforma, QObject *parent)
     : QObject(parent)
     , m_cliente(new ClienteDocs(nas, this))
-    , m_subidas(new Subidas(m_cliente, this))
+    , m_subidas(new Subidas(m_cliente, cuenta, this))
     , m_preferencias(preferencias)
     , m_cuenta(std::move(cuenta))
     , m_plataforma(std::move(plataforma))
 {
+    m_subidas->restaurar();
 }
 
 // The queue stops before the client it sends through goes away.

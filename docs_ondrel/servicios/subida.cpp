@@ -2,11 +2,12 @@
 
 #include <QRandomGenerator>
 
-Subida::Subida(QString id, QString archivo, QString carpeta, qint64 total)
+Subida::Subida(QString id, QString archivo, QString carpeta, qint64 total, qint64 modificado)
     : m_id(std::move(id))
     , m_carpeta(std::move(carpeta))
     , m_total(total)
     , m_archivo(std::move(archivo))
+    , m_modificado(modificado)
 {
     // Either separator: a path chosen on Windows uses "\".
     const qsizetype corte = qMax(m_archivo.lastIndexOf(u'/'), m_archivo.lastIndexOf(u'\\'));
@@ -24,6 +25,16 @@ Subida Subida::conEstado(Estado estado) const
 {
     Subida copia = *this;
     copia.m_estado = estado;
+    if (estado != fallo)
+        copia.m_error.clear();
+    return copia;
+}
+
+Subida Subida::conFallo(QString error) const
+{
+    Subida copia = *this;
+    copia.m_estado = fallo;
+    copia.m_error = std::move(error);
     return copia;
 }
 
@@ -35,9 +46,10 @@ Subida Subida::conAvance(qint64 recibido, std::optional<QString> ruta) const
     return copia;
 }
 
-Subida Subida::conTotal(qint64 total) const
+Subida Subida::conTotal(qint64 total, qint64 modificado) const
 {
     Subida copia = *this;
     copia.m_total = total;
+    copia.m_modificado = modificado;
     return copia;
 }

@@ -16,6 +16,9 @@ class Subida
     Q_PROPERTY(qint64 recibido READ recibido CONSTANT)
     Q_PROPERTY(Estado estado READ estado CONSTANT)
     Q_PROPERTY(QString ruta READ rutaOVacia CONSTANT)
+    // Why the latest attempt failed: the code of the failure ("sin_conexion", "sin_espacio",
+    // "no_se_pudo_leer"...), empty when it did not fail.
+    Q_PROPERTY(QString error READ error CONSTANT)
 
 public:
     enum Estado {
@@ -28,7 +31,8 @@ public:
 
     Subida() = default;
     // `archivo` is the path on this computer; the name shown is its last component.
-    Subida(QString id, QString archivo, QString carpeta, qint64 total);
+    // `modificado` is the file's last change when it was added (ms since the epoch, UTC).
+    Subida(QString id, QString archivo, QString carpeta, qint64 total, qint64 modificado = 0);
 
     // 8 bytes from the system's secure random source as 16 lower-case hexadecimal digits.
     static QString idNuevo();
@@ -43,10 +47,14 @@ public:
     // The stored file's path once the server has it whole.
     const std::optional<QString> &ruta() const { return m_ruta; }
     QString rutaOVacia() const { return m_ruta.value_or(QString()); }
+    const QString &error() const { return m_error; }
+    qint64 modificado() const { return m_modificado; }
 
+    // Any state but `fallo` clears the error.
     Subida conEstado(Estado estado) const;
+    Subida conFallo(QString error) const;
     Subida conAvance(qint64 recibido, std::optional<QString> ruta) const;
-    Subida conTotal(qint64 total) const;
+    Subida conTotal(qint64 total, qint64 modificado) const;
 
 private:
     QString m_id;
@@ -57,6 +65,8 @@ private:
     qint64 m_recibido = 0;
     Estado m_estado = esperando;
     std::optional<QString> m_ruta;
+    QString m_error;
+    qint64 m_modificado = 0;
 };
 
 Q_DECLARE_METATYPE(Subida)

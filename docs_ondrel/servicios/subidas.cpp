@@ -1,17 +1,37 @@
 #include "subidas.h"
 
 #include "docs_ondrel/api/cliente_docs.h"
+#include "docs_ondrel/api/corte.h"
+#include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/servicios/registro_servicios.h"
 #include "red/error_nas.h"
 
+#include <QCoro/QCoroFuture>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A failure on this computer's side, with the code the queue keeps for it.
+class FallaLocal : public std::runtime_error
+{
+public:
+    FallaLocal(QString codigo, const QString &detalle)
+        : std::runtime_error(detalle.toStdString())
+        , m_codigo(std::move(codigo))
+    {
+    }
+    const QString &codigo() const { return m_codigo; }
+
+private:
+    QString m_codigo;
+};
 
 QString textoDeFalla(const std::exception_ptr &falla)
 {
@@ -28,28 +48,92 @@ QString textoDeFalla(const std::exception_ptr &falla)
     }
 }
 
-QByteArray leerTramo(QFile &archivo, qint64 desde, qint64 largo)
+// The code kept in Subida::error.
+QString codigoDeFalla(const std::exception_ptr &falla)
 {
-    if (!archivo.seek(desde))
-        throw std::runtime_error(("no se pudo leer: " + archivo.errorString()).toStdString());
-    QByteArray bytes = archivo.read(largo);
-    if (bytes.size() != largo)
-        throw std::runtime_error(("no se pudo leer: " + archivo.errorString()).toStdString());
-    return bytes;
+    try {
+        std::rethrow_exception(falla);
+    } catch (const ErrorDocs &e) {
+        return e.error();
+    } catch (const ErrorNas &e) {
+        return e.codigo();
+    } catch (const FallaLocal &e) {
+        return e.codigo();
+    } catch (const ErrorDeForma &) {
+        return u"respuesta_invalida"_s;
+    } catch (...) {
+        return u"error_interno"_s;
+    }
+}
+
+qint64 modificacion(const QFileInfo &info)
+{
+    return info.lastModified().toUTC().toMSecsSinceEpoch();
+}
+
+// A range of a file, read on a worker thread; empty `error` when it was read whole.
+struct Leido
+{
+    QByteArray bytes;
+    QString error;
+};
+
+QFuture<Leido> leerTramo(const QString &ruta, qint64 desde, qint64 largo)
+{
+    return QtConcurrent::run([ruta, desde, largo] {
+        QFile archivo(ruta);
+        Leido leido;
+        if (!archivo.open(QIODevice::ReadOnly) || !archivo.seek(desde)) {
+            leido.error = archivo.errorString();
+            return leido;
+        }
+        leido.bytes = archivo.read(largo);
+        if (leido.bytes.size() != largo)
+            leido.error = archivo.error() != QFileDevice::NoError ? archivo.errorString() : u"el archivo se acortó"_s;
+        return leido;
+    });
 }
 
 } // namespace
 
-Subidas::Subidas(ClienteDocs *cliente, QObject *parent)
+Subidas::Subidas(ClienteDocs *cliente, const QString &cuenta, QObject *parent)
     : QObject(parent)
     , m_cliente(cliente)
+    , m_diario(cuenta)
+    , m_corte(new Corte(this))
 {
+}
+
+void Subidas::restaurar()
+{
+    for (const DiarioDeSubidas::Apunte &a : m_diario.leer()) {
+        if (indice(a.id) >= 0)
+            continue;
+        m_cola.append(Subida(a.id, a.archivo, a.carpeta, a.total, a.modificado)
+                          .conAvance(a.recibido, std::nullopt)
+                          .conFallo(u"sin_terminar"_s));
+    }
+    avisar();
 }
 
 void Subidas::agregar(const QString &carpeta, const QStringList &archivos)
 {
-    for (const QString &archivo : archivos)
-        m_cola.append(Subida(Subida::idNuevo(), archivo, carpeta, QFileInfo(archivo).size()));
+    for (const QString &archivo : archivos) {
+        const QFileInfo info(archivo);
+        Subida nueva(Subida::idNuevo(), archivo, carpeta, info.size(), modificacion(info));
+        if (const auto antes = m_diario.buscar(archivo, carpeta, nueva.nombre())) {
+            // The same file, unchanged, goes on where it stopped; a changed one starts over.
+            if (antes->total == nueva.total() && antes->modificado == nueva.modificado())
+                nueva = Subida(antes->id, archivo, carpeta, nueva.total(), nueva.modificado());
+            else
+                m_diario.quitar(antes->id);
+        }
+        const qsizetype ya = indice(nueva.id());
+        if (ya < 0)
+            m_cola.append(nueva);
+        else if (m_cola[ya].estado() == Subida::fallo)
+            m_cola[ya] = m_cola[ya].conEstado(Subida::esperando);
+    }
     avisar();
     seguir();
 }
@@ -70,9 +154,20 @@ void Subidas::limpiar()
     avisar();
 }
 
+void Subidas::descartar(const QString &id)
+{
+    const qsizetype i = indice(id);
+    if (i < 0 || m_cola[i].estado() == Subida::subiendo)
+        return;
+    m_cola.removeAt(i);
+    m_diario.quitar(id);
+    avisar();
+}
+
 void Subidas::cerrar()
 {
     m_cerrada = true;
+    m_corte->cortar();
 }
 
 QCoro::Task<void> Subidas::seguir()
@@ -81,7 +176,7 @@ QCoro::Task<void> Subidas::seguir()
         co_return;
     m_trabajando = true;
     QPointer<Subidas> yo(this);
-    while (true) {
+    while (!m_cerrada) {
         const auto siguiente = std::find_if(m_cola.cbegin(), m_cola.cend(), [](const Subida &s) {
             return s.estado() == Subida::esperando;
         });
@@ -99,66 +194,104 @@ QCoro::Task<void> Subidas::subir(QString id)
 {
     QPointer<Subidas> yo(this);
     QPointer<ClienteDocs> cliente = m_cliente;
-    Subida subida = m_cola.at(indice(id)).conEstado(Subida::subiendo);
-    reemplazar(subida);
+    reemplazar(m_cola.at(indice(id)).conEstado(Subida::subiendo));
     avisar();
 
     std::exception_ptr falla;
+    std::optional<QString> ruta;
     try {
-        if (!cliente)
-            throw std::runtime_error("la sesión terminó");
-        QFile archivo(subida.archivo());
-        if (!archivo.open(QIODevice::ReadOnly))
-            throw std::runtime_error(("no se pudo abrir: " + archivo.errorString()).toStdString());
-        if (archivo.size() != subida.total()) {
-            // A file that changed before any byte left is sent as it is now; one that changed
-            // half-way cannot be resumed.
-            if (subida.recibido() != 0)
-                throw std::runtime_error("el archivo cambió mientras se subía");
-            subida = subida.conTotal(archivo.size());
-            reemplazar(subida);
-        }
-
-        qint64 recibido = co_await cliente->recibido(subida.carpeta(), subida.nombre(), subida.total(), id);
-        if (!yo || !cliente)
-            co_return;
-        std::optional<QString> ruta;
-        int desfases = 0;
-        while (!ruta) {
-            if (recibido < 0 || recibido > subida.total())
-                throw ErrorDocs(u"desfasado"_s);
-            const qint64 fin = qMin(recibido + tramo, subida.total());
-            QByteArray bytes = leerTramo(archivo, recibido, fin - recibido);
-            const AvanceDeSubida avance = co_await cliente->subirTramo(
-                subida.carpeta(), subida.nombre(), recibido, subida.total(), id, std::move(bytes));
-            if (!yo || !cliente)
-                co_return;
-            // An answer that leaves the count off the chunk's end, or an empty chunk that does
-            // not complete the upload, is a mismatch; too many end the attempt.
-            if (!avance.ruta && (avance.recibido != fin || fin == recibido)) {
-                if (++desfases > desfasesTolerados)
-                    throw ErrorDocs(u"desfasado"_s);
-            }
-            recibido = avance.recibido;
-            ruta = avance.ruta;
-            subida = m_cola.at(indice(id)).conAvance(recibido, ruta);
-            reemplazar(subida);
-            avisar();
-        }
-        reemplazar(subida.conEstado(Subida::lista));
-        if (!m_cerrada)
-            Q_EMIT llegada(subida.carpeta());
+        ruta = co_await enviar(id, cliente);
     } catch (...) {
         falla = std::current_exception();
     }
     if (!yo)
         co_return;
+    const Subida subida = m_cola.at(indice(id));
     if (falla) {
         qCDebug(registroServicios).noquote()
             << u"Docs: no subió"_s << subida.nombre() + u':' << textoDeFalla(falla);
-        reemplazar(m_cola.at(indice(id)).conEstado(Subida::fallo));
+        // Stopped by closing the queue: it goes on in a later run.
+        reemplazar(subida.conFallo(m_cerrada ? u"sin_terminar"_s : codigoDeFalla(falla)));
+    } else {
+        reemplazar(subida.conEstado(Subida::lista));
+        m_diario.quitar(id);
+        if (!m_cerrada)
+            Q_EMIT llegada(subida.carpeta());
     }
     avisar();
+}
+
+QCoro::Task<std::optional<QString>> Subidas::enviar(QString id, QPointer<ClienteDocs> cliente)
+{
+    QPointer<Subidas> yo(this);
+    const QPointer<Corte> corte = m_corte;
+    // The queue or the session went away while a request was on its way.
+    const auto seguimos = [&] {
+        if (!yo)
+            throw std::logic_error("la cola ya no existe");
+        if (!cliente)
+            throw ErrorNas::sesionVencida();
+        if (m_cerrada)
+            throw std::runtime_error("la cola se cerró");
+    };
+    seguimos();
+    Subida subida = m_cola.at(indice(id));
+    const QFileInfo info(subida.archivo());
+    if (!info.isFile() || !info.isReadable())
+        throw FallaLocal(u"no_se_pudo_leer"_s, u"no se pudo abrir "_s + subida.archivo());
+    if (info.size() != subida.total() || modificacion(info) != subida.modificado()) {
+        // A file that changed before any byte left is sent as it is now; one that changed
+        // half-way cannot be continued.
+        if (subida.recibido() != 0)
+            throw FallaLocal(u"archivo_cambiado"_s, u"el archivo cambió mientras se subía"_s);
+        subida = subida.conTotal(info.size(), modificacion(info));
+        reemplazar(subida);
+    }
+    anotar(subida);
+
+    qint64 recibido = co_await cliente->recibido(subida.carpeta(), subida.nombre(), subida.total(), id, corte);
+    seguimos();
+    if (recibido > 0 && !m_cerrada)
+        Q_EMIT reanudando(id, recibido);
+
+    const QString archivo = subida.archivo();
+    const qint64 total = subida.total();
+    std::optional<QString> ruta;
+    int desfases = 0;
+    QFuture<Leido> proximo;
+    qint64 proximoDesde = -1;
+    while (!ruta) {
+        if (recibido < 0 || recibido > total)
+            throw ErrorDocs(u"desfasado"_s);
+        const qint64 fin = qMin(recibido + tramo, total);
+        if (proximoDesde != recibido)
+            proximo = leerTramo(archivo, recibido, fin - recibido);
+        Leido leido = co_await proximo;
+        seguimos();
+        if (!leido.error.isEmpty())
+            throw FallaLocal(u"no_se_pudo_leer"_s, u"no se pudo leer: "_s + leido.error);
+        // The next chunk is read while this one is on its way.
+        proximoDesde = fin < total ? fin : -1;
+        if (proximoDesde >= 0)
+            proximo = leerTramo(archivo, fin, qMin(fin + tramo, total) - fin);
+        const AvanceDeSubida avance = co_await cliente->subirTramo(subida.carpeta(), subida.nombre(), recibido,
+                                                                   total, id, std::move(leido.bytes), corte);
+        seguimos();
+        // An answer that leaves the count off the chunk's end, or an empty chunk that does
+        // not complete the upload, is a mismatch; too many end the attempt.
+        if (!avance.ruta && (avance.recibido != fin || fin == recibido)) {
+            if (++desfases > desfasesTolerados)
+                throw ErrorDocs(u"desfasado"_s);
+        }
+        recibido = avance.recibido;
+        ruta = avance.ruta;
+        subida = m_cola.at(indice(id)).conAvance(recibido, ruta);
+        reemplazar(subida);
+        if (!ruta)
+            anotar(subida);
+        avisar();
+    }
+    co_return ruta;
 }
 
 qsizetype Subidas::indice(const QString &id) const
@@ -175,6 +308,12 @@ void Subidas::reemplazar(const Subida &subida)
     const qsizetype i = indice(subida.id());
     if (i >= 0)
         m_cola[i] = subida;
+}
+
+void Subidas::anotar(const Subida &subida)
+{
+    m_diario.guardar({subida.archivo(), subida.total(), subida.modificado(), subida.carpeta(), subida.nombre(),
+                      subida.id(), subida.recibido()});
 }
 
 void Subidas::avisar()

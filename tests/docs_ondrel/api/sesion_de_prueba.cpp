@@ -2,6 +2,7 @@
 
 #include "en_curso.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <stdexcept>
 
@@ -63,5 +64,8 @@ QNetworkReply *RedEspia::createRequest(Operation operacion, const QNetworkReques
     if (m_reescribir)
         copia.setUrl(m_reescribir(verbo, pedido.url()));
     m_vistos.append({verbo, copia.url(), datos ? datos->size() : 0});
-    return QNetworkAccessManager::createRequest(operacion, copia, datos);
+    QNetworkReply *respuesta = QNetworkAccessManager::createRequest(operacion, copia, datos);
+    ++m_enCurso;
+    connect(respuesta, &QNetworkReply::finished, this, [this] { --m_enCurso; });
+    return respuesta;
 }

@@ -34,6 +34,8 @@ public:
     // The "desde" of each chunk sent, in order.
     QList<qint64> desdes() const;
     void olvidar() { m_vistos.clear(); }
+    // Requests that have not ended yet.
+    int enCurso() const { return m_enCurso; }
 
 protected:
     QNetworkReply *createRequest(Operation operacion, const QNetworkRequest &pedido,
@@ -42,4 +44,5 @@ protected:
 private:
     QList<Visto> m_vistos;
     Reescribir m_reescribir;
+    int m_enCurso = 0;
 };

@@ -2,6 +2,7 @@
 // and the platform services of a Linux desktop.
 #include "prueba_llevar.h"
 
+#include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/servicios/carpeta_temporal_privada.h"
 #include "docs_ondrel/servicios/compartidor_gestor_de_archivos.h"
@@ -199,6 +200,62 @@ void PruebaLlevar::guardarCortadoNoDejaNada()
     ClienteNasDocs::esperaSinDatos = antes;
     m_entorno.servidor->limpiarFallas();
     QVERIFY(!QFile::exists(carpeta + "/colgado.bin"_L1));
+    QVERIFY(restosParciales(carpeta).isEmpty());
+}
+
+void PruebaLlevar::guardarComprimidoNoDejaNada()
+{
+    // A proxy that compresses anyway: the file is not what arrives, and nothing is saved.
+    const Entrada entrada = subir(u"comprimido.txt"_s, 100000);
+    const QString carpeta = m_local.filePath(u"comprimida"_s);
+    QDir().mkpath(carpeta);
+    m_dialogo->respuesta = carpeta + "/comprimido.txt"_L1;
+    m_entorno.servidor->comprimirArchivo(true);
+    Llevar llevar(m_entorno.docs.get(), plataforma());
+    QVERIFY_THROWS_EXCEPTION(ErrorDeForma, esperarTarea(llevar.guardar(entrada)));
+    QCOMPARE(m_entorno.servidor->ultimosEncabezados(u"/api/docs/archivo"_s).value(u"accept-encoding"_s),
+             u"identity"_s);
+    QVERIFY(!QFile::exists(carpeta + "/comprimido.txt"_L1));
+    QVERIFY(restosParciales(carpeta).isEmpty());
+}
+
+void PruebaLlevar::guardarCortadoSigueDondeQuedo()
+{
+    const qint64 largo = 5 * MiB + 17;
+    QByteArray sha;
+    const Entrada entrada = subir(u"cortado.bin"_s, largo, &sha);
+    const QString destino = m_local.filePath(u"cortado.copia"_s);
+    m_dialogo->respuesta = destino;
+    // Two answers cut after 1 MiB each: the third try brings the rest.
+    m_entorno.servidor->cortarArchivo(MiB, 2);
+    const int antes = m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s);
+    Llevar llevar(m_entorno.docs.get(), plataforma());
+    QVERIFY(esperarTarea(llevar.guardar(entrada), std::chrono::seconds(30)));
+    QCOMPARE(QFileInfo(destino).size(), largo);
+    QCOMPARE(sha256DeArchivo(destino), sha);
+    QVERIFY(m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s) - antes >= 3);
+    QCOMPARE(m_entorno.servidor->ultimosEncabezados(u"/api/docs/archivo"_s).value(u"range"_s),
+             u"bytes=%1-"_s.arg(2 * MiB));
+}
+
+void PruebaLlevar::guardarSiempreCortadoNoDejaNada()
+{
+    const Entrada entrada = subir(u"tres-cortes.bin"_s, 16 * MiB);
+    const QString carpeta = m_local.filePath(u"tres-cortes"_s);
+    QDir().mkpath(carpeta);
+    m_dialogo->respuesta = carpeta + "/tres-cortes.bin"_L1;
+    // Every answer is cut: the tries run out.
+    m_entorno.servidor->cortarArchivo(MiB, 100);
+    const int antes = m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s);
+    Llevar llevar(m_entorno.docs.get(), plataforma());
+    try {
+        esperarTarea(llevar.guardar(entrada), std::chrono::seconds(30));
+        QFAIL("una descarga que siempre se corta terminó");
+    } catch (const ErrorNas &e) {
+        QCOMPARE(e.codigo(), u"sin_conexion"_s);
+    }
+    QVERIFY(m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s) - antes >= ClienteDocs::intentosDeBajada);
+    QVERIFY(!QFile::exists(carpeta + "/tres-cortes.bin"_L1));
     QVERIFY(restosParciales(carpeta).isEmpty());
 }
 

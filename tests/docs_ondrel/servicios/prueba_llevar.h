@@ -22,6 +22,9 @@ private Q_SLOTS:
     void guardarMayorQueUnTramo();
     void guardarFallidoNoTocaNada();
     void guardarCortadoNoDejaNada();
+    void guardarComprimidoNoDejaNada();
+    void guardarCortadoSigueDondeQuedo();
+    void guardarSiempreCortadoNoDejaNada();
     void guardarEnCarpetaInexistente();
     void compartirSoloArchivos();
     void compartirConUnaFallaNoComparte();

@@ -3,6 +3,7 @@
 #include "prueba_subidas.h"
 
 #include "docs_ondrel/api/error_docs.h"
+#include "docs_ondrel/servicios/diario_de_subidas.h"
 #include "docs_ondrel/servicios/subidas.h"
 #include "en_curso.h"
 #include "red_falsa.h"
@@ -11,6 +12,7 @@
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -49,6 +51,7 @@ bool esTramo(const QByteArray &verbo, const QUrl &url)
 
 void PruebaSubidas::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_local.isValid());
     QVERIFY(m_entorno.arrancar());
     QLoggingCategory::setFilterRules(u"docs.servicios.debug=true"_s);
@@ -158,6 +161,7 @@ void PruebaSubidas::seisDesfases()
     subidas.agregar(m_entorno.lugar, {origen});
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::fallo});
+    QCOMPARE(subidas.todas().first().error(), u"desfasado"_s);
     QCOMPARE(m_entorno.red.vistos("PUT", u"/api/docs/subida"_s).size(), 6);
     QCOMPARE(llegadas.count(), 0);
 }
@@ -180,6 +184,7 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     QVERIFY(esperarQuieta(subidas));
     QVERIFY(parado);
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::fallo});
+    QCOMPARE(subidas.todas().first().error(), u"sin_conexion"_s);
     const QString id = subidas.todas().first().id();
 
     QVERIFY(m_entorno.reiniciar());
@@ -187,6 +192,7 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     subidas.reintentar();
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::lista});
+    QCOMPARE(subidas.todas().first().error(), QString());
     QCOMPARE(subidas.todas().first().id(), id);
     QCOMPARE(m_entorno.red.desdes(), QList<qint64>({8388608}));
     for (const RedEspia::Visto &v : m_entorno.red.vistos("GET", u"/api/docs/subida"_s))
@@ -240,6 +246,8 @@ void PruebaSubidas::archivoIlegible()
     subidas.agregar(m_entorno.lugar, {rutaLocal(u"no-existe.txt"_s), bueno});
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(estados(subidas), QList<Subida::Estado>({Subida::fallo, Subida::lista}));
+    QCOMPARE(subidas.todas().at(0).error(), u"no_se_pudo_leer"_s);
+    QCOMPARE(subidas.todas().at(1).error(), QString());
 }
 
 void PruebaSubidas::limpiar()
@@ -256,10 +264,11 @@ void PruebaSubidas::limpiar()
     QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::fallo});
 
     subidas.cerrar();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió falta.txt: "_s));
+    m_entorno.red.olvidar();
     subidas.reintentar();
     QVERIFY(esperarQuieta(subidas));
     QCOMPARE(cambios.count(), 1); // closed: no more notifications
+    QVERIFY(m_entorno.red.vistos("GET", u"/api/docs/subida"_s).isEmpty()); // and nothing sent
 }
 
 void PruebaSubidas::desfasadoExacto()
@@ -298,4 +307,174 @@ void PruebaSubidas::desfasadoExacto()
     QCOMPARE(id.size(), 16);
     QVERIFY(QRegularExpression(u"^[0-9a-f]{16}$"_s).match(id).hasMatch());
     QCOMPARE(subidas.todas().first().ruta(), u"/casa/x.bin"_s);
+}
+
+void PruebaSubidas::clienteQueSeVaDejaFallida()
+{
+    const QString origen = rutaLocal(u"huerfana.bin"_s);
+    crearArchivo(origen, 12 * MiB);
+    auto *docs = new ClienteDocs(m_entorno.nas.get());
+    Subidas subidas(docs);
+    m_entorno.red.alPedir([docs](const QByteArray &verbo, const QUrl &url) {
+        // The session ends while the first chunk is on its way.
+        if (esTramo(verbo, url))
+            docs->deleteLater();
+        return url;
+    });
+    QTest::ignoreMessage(QtDebugMsg, "Docs: no subió huerfana.bin: ErrorNas(sesion_vencida, 401)");
+    subidas.agregar(m_entorno.lugar, {origen});
+    QVERIFY(esperarQuieta(subidas));
+    QCOMPARE(estados(subidas), QList<Subida::Estado>{Subida::fallo});
+    QCOMPARE(subidas.todas().first().error(), u"sesion_vencida"_s);
+    QCOMPARE(m_entorno.red.vistos("PUT", u"/api/docs/subida"_s).size(), 1);
+}
+
+void PruebaSubidas::cerrarCortaLoQueVa()
+{
+    const QString origen = rutaLocal(u"cortada.bin"_s);
+    crearArchivo(origen, 20 * MiB);
+    // The server takes its time with every chunk, so the first one is surely on its way.
+    m_entorno.servidor->demora(1500, u"/api/docs/subida"_s);
+    Subidas subidas(m_entorno.docs.get());
+    bool cerrada = false;
+    int enCursoAlCerrar = -1;
+    m_entorno.red.alPedir([&](const QByteArray &verbo, const QUrl &url) {
+        if (esTramo(verbo, url) && !cerrada) {
+            QTimer::singleShot(200, &subidas, [&] {
+                cerrada = true;
+                subidas.cerrar();
+                enCursoAlCerrar = m_entorno.red.enCurso();
+            });
+        }
+        return url;
+    });
+    subidas.agregar(m_entorno.lugar, {origen});
+    QTRY_VERIFY_WITH_TIMEOUT(cerrada, 10000);
+    QCOMPARE(enCursoAlCerrar, 0);
+    QVERIFY(esperarQuieta(subidas, 5));
+    QTest::qWait(300);
+    QCOMPARE(m_entorno.red.enCurso(), 0);
+    QCOMPARE(m_entorno.red.vistos("PUT", u"/api/docs/subida"_s).size(), 1);
+    QCOMPARE(subidas.todas().first().recibido(), 0);
+    QCOMPARE(subidas.todas().first().error(), u"sin_terminar"_s);
+}
+
+void PruebaSubidas::diarioSobreviveAlReinicio()
+{
+    const QString cuenta = u"cuenta-del-diario"_s;
+    DiarioDeSubidas diario(cuenta);
+    QFile::remove(diario.ruta());
+    const QString origen = rutaLocal(u"larga.bin"_s);
+    const QByteArray sha = crearArchivo(origen, 20 * MiB);
+    QString id;
+    {
+        // The program goes away after the first chunk.
+        Subidas primera(m_entorno.docs.get(), cuenta);
+        connect(&primera, &Subidas::cambiado, this, [&] {
+            if (primera.todas().first().recibido() == 8 * MiB)
+                primera.cerrar();
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió larga.bin: "_s));
+        primera.agregar(m_entorno.lugar, {origen});
+        QVERIFY(esperarQuieta(primera));
+        id = primera.todas().first().id();
+    }
+    QCOMPARE(diario.leer().size(), 1);
+    QCOMPARE(diario.leer().first().id, id);
+
+    Subidas segunda(m_entorno.docs.get(), cuenta);
+    segunda.restaurar();
+    QCOMPARE(estados(segunda), QList<Subida::Estado>{Subida::fallo});
+    const Subida restaurada = segunda.todas().first();
+    QCOMPARE(restaurada.id(), id);
+    QCOMPARE(restaurada.recibido(), 8 * MiB);
+    QCOMPARE(restaurada.total(), 20 * MiB);
+    QCOMPARE(restaurada.nombre(), u"larga.bin"_s);
+    QCOMPARE(restaurada.error(), u"sin_terminar"_s);
+
+    m_entorno.red.olvidar();
+    QSignalSpy reanudadas(&segunda, &Subidas::reanudando);
+    segunda.reintentar();
+    QVERIFY(esperarQuieta(segunda));
+    QCOMPARE(estados(segunda), QList<Subida::Estado>{Subida::lista});
+    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({8 * MiB, 16 * MiB}));
+    QCOMPARE(reanudadas.count(), 1);
+    QCOMPARE(reanudadas.first().at(1).toLongLong(), 8 * MiB);
+    QVERIFY(diario.leer().isEmpty());
+    const QString copia = rutaLocal(u"larga.copia"_s);
+    esperarTarea(m_entorno.docs->bajarA(*segunda.todas().first().ruta(), copia), std::chrono::seconds(60));
+    QCOMPARE(sha256DeArchivo(copia), sha);
+}
+
+void PruebaSubidas::mismoArchivoSigueYCambiadoEmpiezaDeNuevo()
+{
+    const QString cuenta = u"cuenta-que-repite"_s;
+    QFile::remove(DiarioDeSubidas(cuenta).ruta());
+    const QString origen = rutaLocal(u"repetida.bin"_s);
+    crearArchivo(origen, 12 * MiB);
+    QString id;
+    {
+        Subidas primera(m_entorno.docs.get(), cuenta);
+        connect(&primera, &Subidas::cambiado, this, [&] {
+            if (primera.todas().first().recibido() == 8 * MiB)
+                primera.cerrar();
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió repetida.bin: "_s));
+        primera.agregar(m_entorno.lugar, {origen});
+        QVERIFY(esperarQuieta(primera));
+        id = primera.todas().first().id();
+    }
+    {
+        // The same file, untouched, added again: the same upload, only the rest is sent.
+        m_entorno.red.olvidar();
+        Subidas otra(m_entorno.docs.get(), cuenta);
+        otra.agregar(m_entorno.lugar, {origen});
+        QVERIFY(esperarQuieta(otra));
+        QCOMPARE(otra.todas().first().id(), id);
+        QCOMPARE(estados(otra), QList<Subida::Estado>{Subida::lista});
+        QCOMPARE(m_entorno.red.desdes(), QList<qint64>({8 * MiB}));
+    }
+    {
+        Subidas primera(m_entorno.docs.get(), cuenta);
+        connect(&primera, &Subidas::cambiado, this, [&] {
+            if (primera.todas().first().recibido() == 8 * MiB)
+                primera.cerrar();
+        });
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió repetida.bin: "_s));
+        primera.agregar(m_entorno.lugar, {origen});
+        QVERIFY(esperarQuieta(primera));
+        id = primera.todas().first().id();
+    }
+    // The file changes (same size, a later change time): it starts over with a new id.
+    QFile archivo(origen);
+    QVERIFY(archivo.open(QIODevice::ReadWrite));
+    archivo.write("otro");
+    archivo.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime);
+    archivo.close();
+    m_entorno.red.olvidar();
+    Subidas otra(m_entorno.docs.get(), cuenta);
+    otra.agregar(m_entorno.lugar, {origen});
+    QVERIFY(esperarQuieta(otra));
+    QVERIFY(otra.todas().first().id() != id);
+    QCOMPARE(estados(otra), QList<Subida::Estado>{Subida::lista});
+    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({0, 8 * MiB}));
+    QVERIFY(DiarioDeSubidas(cuenta).leer().isEmpty());
+}
+
+void PruebaSubidas::descartarBorraDelDiario()
+{
+    const QString cuenta = u"cuenta-que-descarta"_s;
+    DiarioDeSubidas diario(cuenta);
+    QFile::remove(diario.ruta());
+    diario.guardar({rutaLocal(u"vieja.bin"_s), 100, 1, m_entorno.lugar, u"vieja.bin"_s, u"0123456789abcdef"_s, 50});
+    Subidas subidas(m_entorno.docs.get(), cuenta);
+    subidas.restaurar();
+    QCOMPARE(subidas.todas().size(), 1);
+    QCOMPARE(subidas.todas().first().recibido(), 50);
+    QSignalSpy cambios(&subidas, &Subidas::cambiado);
+    subidas.descartar(u"0123456789abcdef"_s);
+    QCOMPARE(cambios.count(), 1);
+    QVERIFY(subidas.todas().isEmpty());
+    QVERIFY(diario.leer().isEmpty());
+    QVERIFY(!QFile::exists(diario.ruta()));
 }

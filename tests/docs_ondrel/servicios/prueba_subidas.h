@@ -25,6 +25,11 @@ private Q_SLOTS:
     void archivoIlegible();
     void limpiar();
     void desfasadoExacto();
+    void clienteQueSeVaDejaFallida();
+    void cerrarCortaLoQueVa();
+    void diarioSobreviveAlReinicio();
+    void mismoArchivoSigueYCambiadoEmpiezaDeNuevo();
+    void descartarBorraDelDiario();
 
 private:
     bool esperarQuieta(Subidas &subidas, int segundos = 60);
