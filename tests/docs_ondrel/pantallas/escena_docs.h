@@ -50,7 +50,8 @@ inline void tocar(QQuickWindow &ventana, QQuickItem *item)
 {
     QVERIFY(item);
     const QPoint centro = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(&ventana, Qt::LeftButton, {}, centro);
+    QTest::mousePress(&ventana, Qt::LeftButton, {}, centro);
+    QTest::mouseRelease(&ventana, Qt::LeftButton, {}, centro, 80);
 }
 
 } // namespace escena

@@ -19,12 +19,23 @@ Item {
 
     readonly property int estado: sesion ? sesion.estado : 0
     readonly property string clave: sesion ? sesion.claveDeCuenta : ""
-    readonly property bool adentroVivo: estado === 2 || estado === 1 && sesion.cliente !== null
+    // The account changed and its client is not the session's yet: no signed-in app until it is.
+    property bool esperaLaCuenta: false
+    readonly property bool adentroVivo: !esperaLaCuenta && (estado === 2 || estado === 1 && sesion.cliente !== null)
 
     onClaveChanged: {
         if (cargaAdentro.active) {
+            esperaLaCuenta = sesion.estado !== 2 || sesion.cliente === null;
             cargaAdentro.active = false;
             cargaAdentro.active = Qt.binding(() => puerta.adentroVivo);
+        }
+    }
+
+    Connections {
+        target: puerta.sesion
+        function onCambio() {
+            if (puerta.esperaLaCuenta && puerta.sesion.estado === 2 && puerta.sesion.cliente !== null)
+                puerta.esperaLaCuenta = false;
         }
     }
 
