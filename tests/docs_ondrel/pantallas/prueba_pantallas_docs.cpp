@@ -50,11 +50,11 @@ public:
         });
         return arriba;
     }
-    // True once no stack of the shell is moving screens in or out.
+    // True once no stack of the shell is moving screens in or out (a stack takes no input
+    // while it does).
     bool quieta()
     {
-        const auto pilas = m_ventana->contentItem()->findChildren<QQuickItem *>();
-        return std::none_of(pilas.begin(), pilas.end(), [](QQuickItem *item) { return item->property("busy").toBool(); });
+        return !buscarSi(m_ventana->contentItem(), [](QQuickItem *item) { return item->property("busy").toBool(); });
     }
     EstadoCarpeta *estadoArriba()
     {
@@ -72,19 +72,6 @@ QStringList nombresDe(const ModeloDeEntradas &modelo)
     for (const Entrada &entrada : modelo.entradas())
         nombres.append(entrada.nombre());
     return nombres;
-}
-
-// A button pressed (its `clicked`), and a menu item chosen (its `triggered`).
-void pulsar(QQuickItem *boton)
-{
-    QVERIFY(boton);
-    QVERIFY(QMetaObject::invokeMethod(boton, "clicked"));
-}
-
-void elegir(QQuickItem *opcion)
-{
-    QVERIFY(opcion);
-    QVERIFY(QMetaObject::invokeMethod(opcion, "triggered"));
 }
 
 } // namespace
@@ -155,48 +142,48 @@ private Q_SLOTS:
         QTRY_VERIFY(ventana.estadoArriba() && ventana.estadoArriba()->estado() == EstadoCarpeta::lista);
         for (const QString &nombre : {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")}) {
             QTRY_VERIFY(porTexto(*ventana, nombre) && ventana.quieta());
-            // The keyboard's road: the current row moves to the folder and Enter opens it.
-            EstadoCarpeta *estado = ventana.estadoArriba();
-            const QStringList filas = nombresDe(*estado->modelo());
-            auto *vista = ventana.carpetaArriba()->findChild<QQuickItem *>(QStringLiteral("vistaLista"));
-            vista->forceActiveFocus();
-            vista->setProperty("currentIndex", int(filas.indexOf(nombre)));
-            QTest::keyClick(&*ventana, Qt::Key_Return);
+            if (nombre == QLatin1String("Tres")) {
+                // The keyboard's road: the current row moves to the folder and Enter opens it.
+                EstadoCarpeta *estado = ventana.estadoArriba();
+                auto *vista = ventana.carpetaArriba()->findChild<QQuickItem *>(QStringLiteral("vistaLista"));
+                vista->forceActiveFocus();
+                vista->setProperty("currentIndex", int(nombresDe(*estado->modelo()).indexOf(nombre)));
+                QTest::keyClick(&*ventana, Qt::Key_Return);
+            } else {
+                tocar(*ventana, porTexto(*ventana, nombre));
+            }
             QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("nombre")).toString(), nombre);
         }
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("This folder is empty")));
 
         // The first step of the breadcrumb goes back three screens, to the place's folder.
         QTRY_VERIFY(ventana.quieta());
-        QQuickItem *paso = buscarSi(ventana.carpetaArriba(), [](QQuickItem *item) {
+        tocar(*ventana, buscarSi(ventana.carpetaArriba(), [](QQuickItem *item) {
             return item->property("text").toString() == QLatin1String("Familia");
-        });
-        QVERIFY(paso && paso->parentItem());
-        QVERIFY(QMetaObject::invokeMethod(paso->parentItem(), "clicked"));
+        }));
         QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("ruta")).toString(),
                      QStringLiteral("/Familia"));
         QTRY_VERIFY(ventana.estadoArriba()->estado() == EstadoCarpeta::lista);
 
         // Icons, then by size.
         QTRY_VERIFY(ventana.quieta());
-        pulsar(porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
         QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Icons")));
-        elegir(porTexto(*ventana, QStringLiteral("Icons")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Icons")));
         QTRY_COMPARE(mundo.preferencias().vista(), Preferencias::iconos);
         QTRY_VERIFY(porNombre(*ventana, QStringLiteral("vistaIconos")));
         QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Icons")));
-        pulsar(porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
         QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Size")));
-        elegir(porTexto(*ventana, QStringLiteral("Size")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Size")));
         QTRY_COMPARE(mundo.preferencias().orden(), Preferencias::tamano);
         QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Size")));
 
         // Select two: the title counts them and the bar is there.
-        pulsar(porNombre(*ventana, QStringLiteral("seleccionar")));
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("seleccionar")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Select items")));
-        EstadoCarpeta *familia = ventana.estadoArriba();
-        familia->tocar(int(nombresDe(*familia->modelo()).indexOf(QStringLiteral("Uno"))));
-        familia->tocar(int(nombresDe(*familia->modelo()).indexOf(QStringLiteral("Muchas notas"))));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Uno")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Muchas notas")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("2 selected")));
         QVERIFY(porNombre(*ventana, QStringLiteral("copiar")));
         QVERIFY(porNombre(*ventana, QStringLiteral("eliminar")));
