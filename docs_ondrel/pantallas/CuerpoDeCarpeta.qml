@@ -52,15 +52,6 @@ FocusScope {
         }
     }
 
-    // The focus ring of the current row or cell, while the view has the keyboard.
-    component Anillo: Rectangle {
-        anchors.fill: parent
-        radius: 10
-        color: "transparent"
-        border.width: 2
-        border.color: Tema.grises.acento
-    }
-
     ListView {
         id: lista
         objectName: "vistaLista"
@@ -96,9 +87,6 @@ FocusScope {
                 lista.currentIndex = index;
                 cuerpo.menu(index, posicion);
             }
-            Anillo {
-                visible: fila.ListView.isCurrentItem && lista.activeFocus
-            }
         }
     }
 
@@ -123,7 +111,8 @@ FocusScope {
         ScrollBar.vertical: ScrollBar {}
         onDragEnded: if (contentY < -topMargin - 72) cuerpo.estado.cargar()
 
-        delegate: Item {
+        // A focus scope, so the current cell shows the keyboard's focus.
+        delegate: FocusScope {
             id: casilla
             required property var entrada
             required property bool elegida
@@ -139,6 +128,7 @@ FocusScope {
                 seleccionando: cuerpo.estado.seleccionando
                 seleccionada: casilla.elegida
                 miniaturas: cuerpo.miniaturas
+                focus: true
                 activeFocusOnTab: false
                 onTocado: {
                     cuadricula.currentIndex = casilla.index;
@@ -147,9 +137,6 @@ FocusScope {
                 onMenuPedido: (posicion) => {
                     cuadricula.currentIndex = casilla.index;
                     cuerpo.menu(casilla.index, posicion);
-                }
-                Anillo {
-                    visible: casilla.GridView.isCurrentItem && cuadricula.activeFocus
                 }
             }
         }

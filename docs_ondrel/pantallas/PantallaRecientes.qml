@@ -100,14 +100,6 @@ Rectangle {
             donde: modelData.donde
             miniaturas: pantalla.miniaturas
             activeFocusOnTab: false
-            Rectangle {
-                anchors.fill: parent
-                visible: fila.ListView.isCurrentItem && lista.activeFocus
-                radius: 8
-                color: "transparent"
-                border.width: 2
-                border.color: Tema.grises.acento
-            }
             onTocado: {
                 lista.currentIndex = index;
                 pantalla.abrir(index);
