@@ -2,7 +2,8 @@
 // and measures what a person would feel. Run under a display (Xvfb is fine):
 //   bench_carpeta URL USUARIO CLAVE RUTA
 // Prints one JSON object: the entries, the time from the listing's arrival to the first frame
-// with rows, the longest stall of the UI thread (from the request to the end of the scroll), and
+// with rows, the longest stall of the UI thread (from the screen's request to the end of the
+// scroll), and
 // the share of frames on time while the list scrolls from top to bottom.
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
@@ -71,13 +72,16 @@ int main(int argc, char **argv)
     // The UI thread's stalls: the longest gap between ticks of a precise 4 ms timer.
     qint64 ultimoTic = -1;
     qint64 paradaMaxima = 0;
+    qint64 finDeLaParada = 0;
     QTimer tic;
     tic.setTimerType(Qt::PreciseTimer);
     tic.setInterval(4);
     QObject::connect(&tic, &QTimer::timeout, &app, [&] {
         const qint64 ahora = reloj.elapsed();
-        if (ultimoTic >= 0)
-            paradaMaxima = std::max(paradaMaxima, ahora - ultimoTic - 4);
+        if (ultimoTic >= 0 && ahora - ultimoTic - 4 > paradaMaxima) {
+            paradaMaxima = ahora - ultimoTic - 4;
+            finDeLaParada = ahora;
+        }
         ultimoTic = ahora;
     });
 
@@ -88,7 +92,6 @@ int main(int argc, char **argv)
     ventana.show();
     QQmlComponent componente(&motor);
     componente.setData("import DocsOndrel.Pantallas\nPantallaCarpeta {}", QUrl(u"qrc:/bench/Carpeta.qml"_s));
-    tic.start();
     const QVariantList camino{QVariantMap{{u"nombre"_s, u"Grande"_s}, {u"ruta"_s, ruta}}};
     std::unique_ptr<QQuickItem> pantalla(qobject_cast<QQuickItem *>(componente.createWithInitialProperties({
         {u"camino"_s, camino},
@@ -101,6 +104,8 @@ int main(int argc, char **argv)
     pantalla->setParentItem(ventana.contentItem());
     pantalla->setSize(ventana.size());
     auto *estado = pantalla->property("estado").value<EstadoCarpeta *>();
+    // The screen is made and its listing asked for: from here on the UI thread must not stall.
+    tic.start();
 
     // The first frame drawn once the rows are in the view.
     qint64 primerasFilas = -1;
@@ -125,7 +130,8 @@ int main(int argc, char **argv)
         return condicion();
     };
     if (!esperarHasta([&] { return primerasFilas >= 0; }, 120000)) {
-        std::fputs("the folder did not show\n", stderr);
+        std::fprintf(stderr, "the folder did not show (state %d after %lld ms)\n", int(estado->estado()),
+                     static_cast<long long>(reloj.elapsed()));
         return 1;
     }
 
@@ -151,6 +157,9 @@ int main(int argc, char **argv)
         {u"entradas"_s, estado->modelo()->rowCount()},
         {u"respuesta_a_filas_ms"_s, primerasFilas - llegada},
         {u"parada_maxima_ms"_s, paradaMaxima},
+        // When the longest stall ended, from the listing's arrival (negative: before it).
+        {u"parada_tras_la_llegada_ms"_s, finDeLaParada - llegada},
+        {u"llegada_ms"_s, llegada},
         {u"cuadros"_s, intervalos},
         {u"cuadros_a_tiempo"_s, double(aTiempo) / intervalos},
     };
