@@ -24,8 +24,8 @@ Window {
     Binding {
         target: Tema
         property: "oscuro"
-        value: raiz.preferencias.tema === Preferencias.oscuro
-               || raiz.preferencias.tema === Preferencias.sistema && Tema.sistemaOscuro
+        value: raiz.preferencias.tema === Preferencias.Oscuro
+               || raiz.preferencias.tema === Preferencias.Sistema && Tema.sistemaOscuro
     }
 
     Puerta {
@@ -39,6 +39,7 @@ Window {
         adentro: Component {
             Adentro {
                 sesion: raiz.sesion
+                preferencias: raiz.preferencias
             }
         }
     }

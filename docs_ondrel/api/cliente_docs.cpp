@@ -6,6 +6,7 @@
 #include "docs_ondrel/api/lectura_json.h"
 #include "docs_ondrel/api/lector_de_carpeta.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 #include <QJsonParseError>
 #include <QRandomGenerator>
 #include <filesystem>
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -150,7 +153,19 @@ QCoro::Task<Contenido> ClienteDocs::carpeta(QString ruta)
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
     const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("GET", u"/api/docs/carpeta"_s, consulta);
     revisarRespuesta(respuesta);
-    co_return LectorDeCarpeta::leer(respuesta.cuerpo);
+    // A listing of many thousand entries takes longer than a frame to read: off the UI thread.
+    QFuture<std::variant<Contenido, ErrorDeForma>> lectura = QtConcurrent::run([cuerpo = respuesta.cuerpo]()
+        -> std::variant<Contenido, ErrorDeForma> {
+        try {
+            return LectorDeCarpeta::leer(cuerpo);
+        } catch (const ErrorDeForma &error) {
+            return error;
+        }
+    });
+    std::variant<Contenido, ErrorDeForma> leido = co_await lectura;
+    if (const auto *error = std::get_if<ErrorDeForma>(&leido))
+        throw *error;
+    co_return std::get<Contenido>(std::move(leido));
 }
 
 QCoro::Task<QString> ClienteDocs::vista(QString ruta)

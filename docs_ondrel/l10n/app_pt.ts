@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
-    <name>Adentro</name>
-    <message>
-        <source>Account</source>
-        <translation>Conta</translation>
-    </message>
-    <message>
-        <source>Sign Out</source>
-        <translation>Sair</translation>
-    </message>
-</context>
-<context>
     <name>AppDocs</name>
     <message>
         <source>Your files,</source>

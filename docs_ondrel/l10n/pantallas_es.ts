@@ -2,6 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AvanceDeSubidas</name>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>BarraDeSecciones</name>
+    <message>
+        <source>Recents</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>BarraDeSeleccion</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>BarraLateral</name>
+    <message>
+        <source>Recents</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Tuyos</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>De la casa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>BotonAgregar</name>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Subir archivos</translation>
+    </message>
+</context>
+<context>
+    <name>BotonVista</name>
+    <message>
+        <source>View and sort</source>
+        <translation>Vista y orden</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Íconos</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>CuerpoDeCarpeta</name>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Esta carpeta está vacía</translation>
+    </message>
+</context>
+<context>
+    <name>EstadoAvanceDeSubidas</name>
+    <message numerus="yes">
+        <source>%n file(s) didn&apos;t upload</source>
+        <translation>
+            <numerusform>%n archivo no subió</numerusform>
+            <numerusform>%n archivos no subieron</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uploading %n file(s)…</source>
+        <translation>
+            <numerusform>Subiendo %n archivo…</numerusform>
+            <numerusform>Subiendo %n archivos…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EstadoCarpeta</name>
+    <message>
+        <source>Select items</source>
+        <translation>Elegí archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n elegido</numerusform>
+            <numerusform>%n elegidos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NombreDeLugar</name>
+    <message>
+        <source>%1’s NAS space</source>
+        <extracomment>%1 is the person whose NAS space it is.</extracomment>
+        <translation>Espacio del NAS de %1</translation>
+    </message>
+    <message>
+        <source>Your NAS Space</source>
+        <translation>Tu espacio del NAS</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaAjustes</name>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaCarpeta</name>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaExplorar</name>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any NAS folders yet. Connect your NAS space in Settings, or ask whoever manages Docs to give you a household folder.</source>
+        <translation>Todavía no tenés carpetas del NAS. Conectá tu espacio del NAS desde Ajustes, o pedile a quien administra Docs que te dé una carpeta de la casa.</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Tuyos</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>De la casa</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaRecientes</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Remove from Recents</source>
+        <translation>Quitar de Recientes</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Files you open in Docs show up here.</source>
+        <translation>Lo que abras en Docs aparece acá.</translation>
+    </message>
+</context>
+<context>
     <name>TextoDeError</name>
     <message>
         <source>You can&apos;t change this: it belongs to someone else or to the household.</source>

@@ -2,6 +2,230 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AvanceDeSubidas</name>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+</context>
+<context>
+    <name>BarraDeSecciones</name>
+    <message>
+        <source>Recents</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>BarraDeSeleccion</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Apagar</translation>
+    </message>
+</context>
+<context>
+    <name>BarraLateral</name>
+    <message>
+        <source>Recents</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Seus</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>Da casa</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>BotonAgregar</name>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Upload Files</source>
+        <translation>Enviar arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>BotonVista</name>
+    <message>
+        <source>View and sort</source>
+        <translation>Visualização e ordem</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+</context>
+<context>
+    <name>CuerpoDeCarpeta</name>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Esta pasta está vazia</translation>
+    </message>
+</context>
+<context>
+    <name>EstadoAvanceDeSubidas</name>
+    <message numerus="yes">
+        <source>%n file(s) didn&apos;t upload</source>
+        <translation>
+            <numerusform>%n arquivo não foi enviado</numerusform>
+            <numerusform>%n arquivos não foram enviados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Uploading %n file(s)…</source>
+        <translation>
+            <numerusform>Enviando %n arquivo…</numerusform>
+            <numerusform>Enviando %n arquivos…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EstadoCarpeta</name>
+    <message>
+        <source>Select items</source>
+        <translation>Escolha arquivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NombreDeLugar</name>
+    <message>
+        <source>%1’s NAS space</source>
+        <extracomment>%1 is the person whose NAS space it is.</extracomment>
+        <translation>Espaço do NAS de %1</translation>
+    </message>
+    <message>
+        <source>Your NAS Space</source>
+        <translation>Seu espaço do NAS</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaAjustes</name>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaCarpeta</name>
+    <message>
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaExplorar</name>
+    <message>
+        <source>Browse</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any NAS folders yet. Connect your NAS space in Settings, or ask whoever manages Docs to give you a household folder.</source>
+        <translation>Você ainda não tem pastas do NAS. Conecte seu espaço do NAS em Ajustes ou peça a quem administra o Docs uma pasta da casa.</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Seus</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>Da casa</translation>
+    </message>
+</context>
+<context>
+    <name>PantallaRecientes</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>Remove from Recents</source>
+        <translation>Remover dos Recentes</translation>
+    </message>
+    <message>
+        <source>Recents</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Files you open in Docs show up here.</source>
+        <translation>O que você abrir no Docs aparece aqui.</translation>
+    </message>
+</context>
+<context>
     <name>TextoDeError</name>
     <message>
         <source>You can&apos;t change this: it belongs to someone else or to the household.</source>

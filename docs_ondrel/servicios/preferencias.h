@@ -22,12 +22,13 @@ class Preferencias : public QObject
     Q_PROPERTY(Tema tema READ tema WRITE setTema NOTIFY cambiado)
 
 public:
-    enum Vista { lista, iconos };
+    // QML reads enumeration values only by capitalised names: each value has one as well.
+    enum Vista { lista, iconos, Lista = lista, Iconos = iconos };
     Q_ENUM(Vista)
-    enum Orden { nombre, tipo, fecha, tamano };
+    enum Orden { nombre, tipo, fecha, tamano, Nombre = nombre, Tipo = tipo, Fecha = fecha, Tamano = tamano };
     Q_ENUM(Orden)
     // Stored as "system", "light" and "dark".
-    enum Tema { sistema, claro, oscuro };
+    enum Tema { sistema, claro, oscuro, Sistema = sistema, Claro = claro, Oscuro = oscuro };
     Q_ENUM(Tema)
 
     static constexpr int maximoDeRecientes = 40;

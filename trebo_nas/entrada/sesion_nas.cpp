@@ -59,7 +59,7 @@ SesionNas::SesionNas(OpcionesSesion opciones, QObject *parent)
         },
         m_eventos, this);
     m_cuentas->ponerAlPerderSesion([this](const CuentaNas &cuenta) { alPerderSesion(cuenta); });
-    connect(m_cuentas, &CuentasNas::cambio, this, &SesionNas::cambio);
+    connect(m_cuentas, &CuentasNas::cambio, this, &SesionNas::avisar);
 }
 
 QCoro::Task<> SesionNas::cederUnaVez()
@@ -294,6 +294,25 @@ void SesionNas::entrarDeNuevo(const CuentaNas &cuenta)
     m_servidor = cuenta.servidor();
     m_estado = Estado::afuera;
     avisar();
+}
+
+void SesionNas::avisar()
+{
+    seguirLaClave();
+    Q_EMIT cambio();
+}
+
+void SesionNas::seguirLaClave()
+{
+    QString clave;
+    if (const std::optional<CuentaNas> activa = m_cuentas->activa())
+        clave = activa->id();
+    else if (m_persona)
+        clave = QString::number(m_persona->id);
+    if (clave == m_claveDeCuenta)
+        return;
+    m_claveDeCuenta = clave;
+    Q_EMIT claveDeCuentaCambio();
 }
 
 void SesionNas::dejarLaActiva()

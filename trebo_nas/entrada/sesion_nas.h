@@ -53,6 +53,7 @@ class SesionNas : public QObject {
     Q_PROPERTY(bool puedeVolver READ puedeVolver NOTIFY cambio)
     Q_PROPERTY(CuentasNas *cuentas READ cuentas CONSTANT)
     Q_PROPERTY(ClienteNas *cliente READ clienteParaQml NOTIFY cambio)
+    Q_PROPERTY(QString claveDeCuenta READ claveDeCuenta NOTIFY claveDeCuentaCambio)
 
 public:
     // In this order; the gate compares the ordinal.
@@ -100,11 +101,15 @@ public:
     const std::shared_ptr<AlmacenNas> &almacen() const { return m_almacen; }
     const AppNas &app() const { return m_app; }
     BuscadorDelNas &buscador();
+    // What the signed-in app is made anew for: the active account's id, else the signed-in
+    // person's id, else "". It changes before the `cambio` that shows the new account.
+    const QString &claveDeCuenta() const { return m_claveDeCuenta; }
     // Whether a start-up is waiting for the app to come back to the foreground.
     bool esperaVolver() const { return static_cast<bool>(m_alVolver); }
 
 Q_SIGNALS:
     void cambio();
+    void claveDeCuentaCambio();
 
 private:
     QCoro::Task<> abrirCon(QUrl direccion, FormaDeEntrar forma);
@@ -119,7 +124,8 @@ private:
     void entrarDeNuevo(const CuentaNas &cuenta);
     void dejarLaActiva();
     void ponerAfuera();
-    void avisar() { Q_EMIT cambio(); }
+    void avisar();
+    void seguirLaClave();
 
     int estadoOrdinal() const { return static_cast<int>(m_estado); }
     QVariantMap personaParaQml() const;
@@ -148,6 +154,7 @@ private:
     std::optional<EsteDispositivo> m_este;
     std::unique_ptr<QTimer> m_latido;
     QMetaObject::Connection m_alVolver;
+    QString m_claveDeCuenta;
 };
 
 using EstadoSesionNas = SesionNas::Estado;

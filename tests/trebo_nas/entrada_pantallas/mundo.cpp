@@ -40,6 +40,7 @@ Mundo::Mundo(Opciones opciones)
     OpcionesSesion deLaSesion;
     deLaSesion.almacen = m_almacen;
     deLaSesion.eventos = &m_eventos;
+    deLaSesion.fabrica = opciones.fabrica;
     QPointer<QNetworkAccessManager> red(&m_red);
     deLaSesion.buscador = [red, opciones] {
         return std::make_unique<BuscadorDelNas>(

@@ -29,6 +29,8 @@ public:
         QString direccionSegura;
         QStringList ipsPropias;
         std::chrono::milliseconds demora{0};
+        // Makes the session's NAS clients; a plain NAS client when none.
+        FabricaDeClientes fabrica;
     };
 
     explicit Mundo(Opciones opciones);

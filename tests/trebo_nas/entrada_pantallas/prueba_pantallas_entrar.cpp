@@ -6,6 +6,7 @@
 #include "entrada/direcciones_de_entrada.h"
 #include "entrada/pantallas/modelo_de_cuentas.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -219,6 +220,53 @@ Puerta {
         mundo.sesion().agregarCuenta();
         QTRY_VERIFY(escena.muestra(QStringLiteral("Add Account")));
         QVERIFY(!escena.buscar(QStringLiteral("adentro")));
+    }
+
+    // The signed-in app belongs to one account: adding an account and going back finds the same
+    // one, signing in to another account makes a new one, and so does switching back.
+    void laPuertaHaceUnAdentroPorCuenta()
+    {
+        Mundo mundo;
+        mundo.arrancar();
+        const QByteArray codigo = R"(
+import QtQuick
+import TreboNas.Entrada
+Puerta {
+    adentro: Component { Rectangle { objectName: "adentro"; color: "white" } }
+}
+)";
+        Escena escena(m_motor, codigo, QSize(1280, 800), {{QStringLiteral("sesion"), QVariant::fromValue(&mundo.sesion())}});
+        mundo.entrar(ana, claveAna);
+        QTRY_VERIFY(escena.buscar(QStringLiteral("adentro")));
+        const QPointer<QQuickItem> deAna = escena.buscar(QStringLiteral("adentro"));
+        const QString claveDeAna = mundo.sesion().claveDeCuenta();
+        QVERIFY(!claveDeAna.isEmpty());
+
+        // "Add Account", then back: the same signed-in app, never rebuilt.
+        mundo.sesion().agregarCuenta();
+        QTRY_VERIFY(escena.muestra(QStringLiteral("Add Account")));
+        QVERIFY(!escena.buscar(QStringLiteral("adentro")));
+        esperarTarea(mundo.sesion().volver());
+        QTRY_VERIFY(escena.buscar(QStringLiteral("adentro")));
+        QCOMPARE(escena.buscar(QStringLiteral("adentro")), deAna.data());
+
+        // Another account: a new signed-in app, and nothing left of the first.
+        mundo.sesion().agregarCuenta();
+        mundo.entrar(QString::fromLatin1(prueba::demo::usuarioBeto), QString::fromLatin1(prueba::demo::claveBeto));
+        QTRY_VERIFY(escena.buscar(QStringLiteral("adentro")));
+        QTRY_VERIFY(deAna.isNull());
+        QVERIFY(mundo.sesion().claveDeCuenta() != claveDeAna);
+        const QPointer<QQuickItem> deBeto = escena.buscar(QStringLiteral("adentro"));
+
+        // Switching back to the first account makes its app anew as well.
+        const auto cuentas = mundo.sesion().cuentas()->lista();
+        const auto laDeAna = std::find_if(cuentas.begin(), cuentas.end(),
+                                          [&](const CuentaNas &cuenta) { return cuenta.id() == claveDeAna; });
+        QVERIFY(laDeAna != cuentas.end());
+        esperarTarea(mundo.sesion().cambiarA(*laDeAna));
+        QCOMPARE(mundo.sesion().claveDeCuenta(), claveDeAna);
+        QTRY_VERIFY(deBeto.isNull());
+        QTRY_VERIFY(escena.buscar(QStringLiteral("adentro")));
     }
 
     void elGrupoDeCuentas()

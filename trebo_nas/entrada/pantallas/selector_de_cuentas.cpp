@@ -83,13 +83,3 @@ QString SelectorDeCuentas::textoCambiandoA(const QString &nas)
     return tr("Switching to %1…").arg(nas);
 }
 
-QString SelectorDeCuentas::claveDeAdentro(SesionNas *sesion)
-{
-    if (!sesion)
-        return {};
-    if (const std::optional<CuentaNas> activa = sesion->cuentas()->activa())
-        return activa->id();
-    if (const std::optional<PersonaNas> &persona = sesion->persona())
-        return QString::number(persona->id);
-    return {};
-}

@@ -41,8 +41,6 @@ public:
     // "Switching to {NAS}…" for the account being switched to; empty when there is none.
     Q_INVOKABLE static QString textoCambiando(const QVariant &cambiandoA);
     Q_INVOKABLE static QString textoCambiandoA(const QString &nas);
-    // What the signed-in app is made anew for: the active account's id, else the person's id.
-    Q_INVOKABLE static QString claveDeAdentro(SesionNas *sesion);
 
 private:
     SelectorDeCuentas() = default;

@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls
+import DocsOndrel.Piezas
+import DocsOndrel.Pantallas
+import TreboNas.Tema
+
+// The home shell: Recents, Browse and Settings, each with its own stack of screens that
+// survives switching sections and crossing the 700-pixel width. Wide: the side bar on the left.
+// Narrow: the sections' bar over the bottom of the screens, which keep that space free.
+Rectangle {
+    id: laCasa
+
+    required property AlcanceDocs alcance
+    property FuenteDeMiniaturas miniaturas: null
+    // Builds the Settings section's first screen.
+    property Component ajustes: null
+    readonly property bool telefono: estadoCasa.esTelefono(width)
+    // The height the screens keep free at the bottom for the sections' bar; none while an
+    // on-screen keyboard is up, which hides the bar.
+    readonly property real reservado: telefono && !Qt.inputMethod.visible ? 67 : 0
+    readonly property EstadoCasa estado: estadoCasa
+    readonly property LugaresAlDia lugaresAlDia: alDia
+    readonly property ListaDeLugares lugares: listaDeLugares
+    readonly property StackView pilaVisible: [pilaRecientes, pilaExplorar, pilaAjustes][estadoCasa.seccion]
+
+    // A file to preview over the whole shell: `entradas` to page through, starting at `inicial`.
+    signal vistaPreviaPedida(var entradas, var inicial)
+
+    // Opens an entry shown in `lista` on the stack `pila`: a folder is pushed with `camino` one
+    // step longer; a file (already recorded as recent by `apertura`) opens in the preview.
+    function abrirCarpeta(pila, camino) {
+        pila.push(pantallaCarpeta, { camino: camino });
+    }
+    function abrirArchivo(apertura) {
+        if (apertura && apertura.entradas)
+            laCasa.vistaPreviaPedida(apertura.entradas, apertura.inicial);
+    }
+    function volver() {
+        if (laCasa.pilaVisible.depth > 1)
+            laCasa.pilaVisible.pop();
+    }
+
+    color: Tema.grises.fondoPagina
+
+    EstadoCasa {
+        id: estadoCasa
+        onALaRaiz: (seccion) => [pilaRecientes, pilaExplorar, pilaAjustes][seccion].pop(null)
+        onAbrirCarpeta: (paso) => laCasa.abrirCarpeta(pilaExplorar, [paso])
+    }
+    LugaresAlDia {
+        id: alDia
+        onVersionChanged: listaDeLugares.cargar()
+    }
+    ListaDeLugares {
+        id: listaDeLugares
+        alcance: laCasa.alcance
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Back, "Alt+Left"]
+        onActivated: laCasa.volver()
+    }
+
+    BarraLateral {
+        id: barra
+        visible: !laCasa.telefono
+        width: 244
+        height: parent.height
+        estado: estadoCasa
+        lugares: listaDeLugares
+    }
+    Rectangle {
+        id: divisor
+        visible: !laCasa.telefono
+        x: barra.width
+        width: 1
+        height: parent.height
+        color: Tema.grises.linea
+    }
+
+    Item {
+        id: pilas
+        x: laCasa.telefono ? 0 : divisor.x + 1
+        width: laCasa.width - x
+        height: laCasa.height
+
+        StackView {
+            id: pilaRecientes
+            anchors.fill: parent
+            visible: estadoCasa.seccion === EstadoCasa.Recientes
+            focus: visible
+            initialItem: PantallaRecientes {
+                alcance: laCasa.alcance
+                miniaturas: laCasa.miniaturas
+                casa: laCasa
+                margenInferior: laCasa.reservado
+            }
+        }
+        StackView {
+            id: pilaExplorar
+            anchors.fill: parent
+            visible: estadoCasa.seccion === EstadoCasa.Explorar
+            focus: visible
+            initialItem: PantallaExplorar {
+                alcance: laCasa.alcance
+                casa: laCasa
+                lugaresAlDia: alDia
+                margenInferior: laCasa.reservado
+            }
+        }
+        StackView {
+            id: pilaAjustes
+            anchors.fill: parent
+            visible: estadoCasa.seccion === EstadoCasa.Ajustes
+            focus: visible
+            initialItem: laCasa.ajustes
+        }
+    }
+
+    BarraDeSecciones {
+        visible: laCasa.reservado > 0
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: laCasa.reservado
+        estado: estadoCasa
+    }
+
+    Component {
+        id: pantallaCarpeta
+
+        PantallaCarpeta {
+            alcance: laCasa.alcance
+            miniaturas: laCasa.miniaturas
+            casa: laCasa
+            margenInferior: laCasa.reservado
+        }
+    }
+}

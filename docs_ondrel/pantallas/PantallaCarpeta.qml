@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import DocsOndrel.Piezas
+import DocsOndrel.Pantallas
+import TreboNas.Tema
+
+// One folder of the documents service: the header with the breadcrumb and the folder's buttons,
+// the progress of uploads into it, and its entries as a list or icons in the person's order.
+// Selection mode picks several entries for the bar at the bottom. Keyboard: Enter opens,
+// arrows move, Backspace or Alt+Left goes back, F5 reloads, Ctrl+A selects all while selecting,
+// Escape leaves selection mode.
+FocusScope {
+    id: pantalla
+
+    // The steps from the place down to this folder, each `nombre` and `ruta`; never empty.
+    required property var camino
+    property AlcanceDocs alcance
+    property FuenteDeMiniaturas miniaturas: null
+    property var casa: null
+    // The file actions of this screen; after each completed change they call `alCambiar`.
+    property var acciones: null
+    property real margenInferior: 0
+    // Icons or the list, as the person chose.
+    property bool iconos: alcance !== null && alcance.preferencias.vista === Preferencias.Iconos
+    readonly property var paso: camino[camino.length - 1]
+    readonly property EstadoCarpeta estado: estadoCarpeta
+
+    // Run after each completed change made through the actions.
+    function alCambiar() {
+        estadoCarpeta.alCambiar();
+    }
+
+    // The view's currently shown stack, or none when the screen is not on one (tests).
+    readonly property StackView pila: StackView.view
+
+    function abrir(fila) {
+        // A double click opens once: the second click finds this screen already leaving.
+        const saliendo = StackView.status === StackView.Deactivating || StackView.status === StackView.Inactive;
+        if (!estadoCarpeta.tocar(fila) || !pantalla.casa || saliendo)
+            return;
+        const entrada = estadoCarpeta.entradaEn(fila);
+        if (entrada.carpeta)
+            pantalla.casa.abrirCarpeta(pantalla.pila, pantalla.camino.concat([{ nombre: entrada.nombre, ruta: entrada.ruta }]));
+        else
+            pantalla.casa.abrirArchivo(estadoCarpeta.abrirArchivo(fila));
+    }
+
+    function menu(fila, posicion) {
+        if (estadoCarpeta.seleccionando) {
+            estadoCarpeta.tocar(fila);
+            return;
+        }
+        if (!pantalla.acciones)
+            return;
+        const entrada = estadoCarpeta.entradaEn(fila);
+        const opciones = pantalla.acciones.opcionesDe(entrada, estadoCarpeta.escribible, () => pantalla.abrir(fila));
+        pantalla.acciones.mostrarMenu(opciones, posicion, entrada.nombre);
+    }
+
+    function volverA(paso) {
+        if (pantalla.pila)
+            pantalla.pila.pop(pantalla.pila.get(pantalla.pila.depth - pantalla.camino.length + paso));
+    }
+
+    function volver() {
+        if (pantalla.pila && pantalla.pila.depth > 1)
+            pantalla.pila.pop();
+    }
+
+    StackView.onActivated: forceActiveFocus()
+    Keys.onPressed: (evento) => {
+        if (evento.key === Qt.Key_F5) {
+            estadoCarpeta.cargar();
+        } else if (evento.key === Qt.Key_Backspace || evento.key === Qt.Key_Left && evento.modifiers & Qt.AltModifier) {
+            pantalla.volver();
+        } else if (evento.matches(StandardKey.SelectAll) && estadoCarpeta.seleccionando) {
+            estadoCarpeta.elegirTodas();
+        } else if (evento.key === Qt.Key_Escape && estadoCarpeta.seleccionando) {
+            estadoCarpeta.terminarDeElegir();
+        } else if ((evento.key === Qt.Key_Return || evento.key === Qt.Key_Enter) && cuerpo.actual >= 0) {
+            pantalla.abrir(cuerpo.actual);
+        } else if (evento.key === Qt.Key_Menu && cuerpo.actual >= 0) {
+            pantalla.menu(cuerpo.actual, undefined);
+        } else {
+            return;
+        }
+        evento.accepted = true;
+    }
+
+    EstadoCarpeta {
+        id: estadoCarpeta
+        alcance: pantalla.alcance
+        ruta: pantalla.paso.ruta
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Tema.grises.fondoPagina
+    }
+
+    CabeceraDocs {
+        id: cabecera
+        width: parent.width
+        titulo: estadoCarpeta.seleccionando ? estadoCarpeta.tituloDeSeleccion : pantalla.paso.nombre
+        puedeVolver: pantalla.pila !== null && pantalla.pila.depth > 1
+        onVolver: pantalla.volver()
+        // While selecting, the header shows the selection's title instead of the breadcrumb.
+        migas: estadoCarpeta.seleccionando ? [] : pantalla.camino.map((paso, i) => i === pantalla.camino.length - 1
+            ? { texto: paso.nombre }
+            : { texto: paso.nombre, alTocar: () => pantalla.volverA(i) })
+
+        Button {
+            objectName: "listo"
+            visible: estadoCarpeta.seleccionando
+            flat: true
+            text: qsTr("Done")
+            onClicked: estadoCarpeta.terminarDeElegir()
+        }
+        BotonAgregar {
+            objectName: "agregar"
+            visible: !estadoCarpeta.seleccionando && estadoCarpeta.escribible
+            onCarpetaNueva: if (pantalla.acciones) pantalla.acciones.carpetaNueva(pantalla.paso.ruta)
+            onSubirArchivos: if (pantalla.acciones) pantalla.acciones.subirArchivos(pantalla.paso.ruta)
+        }
+        BotonVista {
+            objectName: "vistaYOrden"
+            visible: !estadoCarpeta.seleccionando && pantalla.alcance !== null
+            preferencias: pantalla.alcance ? pantalla.alcance.preferencias : null
+        }
+        Button {
+            objectName: "seleccionar"
+            visible: !estadoCarpeta.seleccionando && estadoCarpeta.modelo.cuantas > 0
+            flat: true
+            text: qsTr("Select")
+            onClicked: estadoCarpeta.empezarAElegir()
+        }
+    }
+
+    AvanceDeSubidas {
+        id: avance
+        y: cabecera.height
+        width: parent.width
+        subidas: pantalla.alcance ? pantalla.alcance.subidas : null
+        carpeta: pantalla.paso.ruta
+    }
+
+    CuerpoDeCarpeta {
+        id: cuerpo
+        y: avance.y + avance.height
+        width: parent.width
+        height: (seleccion.visible ? seleccion.y : parent.height) - y
+        focus: true
+        estado: estadoCarpeta
+        iconos: pantalla.iconos
+        miniaturas: pantalla.miniaturas
+        margenInferior: seleccion.visible ? 0 : pantalla.margenInferior
+        onAbrir: (fila) => pantalla.abrir(fila)
+        onMenu: (fila, posicion) => pantalla.menu(fila, posicion)
+    }
+
+    BarraDeSeleccion {
+        id: seleccion
+        visible: estadoCarpeta.seleccionando
+        y: parent.height - height - pantalla.margenInferior
+        width: parent.width
+        estado: estadoCarpeta
+        onCompartir: if (pantalla.acciones) pantalla.acciones.compartir(estadoCarpeta.elegidasEnOrden())
+        onMover: if (pantalla.acciones) pantalla.acciones.moverOCopiar(estadoCarpeta.elegidasEnOrden(), false)
+        onCopiar: if (pantalla.acciones) pantalla.acciones.moverOCopiar(estadoCarpeta.elegidasEnOrden(), true)
+        onEliminar: if (pantalla.acciones) pantalla.acciones.eliminar(estadoCarpeta.elegidasEnOrden())
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import DocsOndrel.Pantallas
+
+// Recents before any file was opened.
+PantallaRecientes {
+    alcance: null
+}

@@ -1,0 +1,219 @@
+// The signed-in app in the real window, offscreen, against the test server: the shell at both
+// widths, each section's first screen, and a whole walk through the folders with two accounts.
+
+#include "escena_docs.h"
+#include "mundo_docs.h"
+
+#include "docs_ondrel/api/cliente_docs.h"
+#include "docs_ondrel/pantallas/estado_adentro.h"
+#include "docs_ondrel/pantallas/estado_carpeta.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+using namespace escena;
+
+namespace {
+
+// The app's window over the world's session and preferences.
+class VentanaDocs
+{
+public:
+    VentanaDocs(QQmlEngine &motor, MundoDocs &mundo, const QSize &tamano)
+    {
+        QQmlComponent componente(&motor, QUrl(QStringLiteral("qrc:/qt/qml/DocsOndrel/AppDocs.qml")));
+        m_ventana.reset(qobject_cast<QQuickWindow *>(componente.createWithInitialProperties({
+            {QStringLiteral("sesion"), QVariant::fromValue(&mundo.sesion())},
+            {QStringLiteral("preferencias"), QVariant::fromValue(&mundo.preferencias())},
+        })));
+        if (!m_ventana)
+            qFatal("%s", qPrintable(componente.errorString()));
+        m_ventana->resize(tamano);
+        m_ventana->show();
+    }
+
+    QQuickWindow &operator*() { return *m_ventana; }
+    QQuickWindow *operator->() { return m_ventana.get(); }
+
+    EstadoAdentro *adentro() const { return m_ventana->findChild<EstadoAdentro *>(); }
+
+    // The folder screen on top of the section shown: the last one drawn.
+    QQuickItem *carpetaArriba()
+    {
+        QQuickItem *arriba = nullptr;
+        buscarSi(m_ventana->contentItem(), [&arriba](QQuickItem *item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("PantallaCarpeta") && visibleDeVerdad(item))
+                arriba = item;
+            return false;
+        });
+        return arriba;
+    }
+    // True once no stack of the shell is moving screens in or out (a stack takes no input
+    // while it does).
+    bool quieta()
+    {
+        return !buscarSi(m_ventana->contentItem(), [](QQuickItem *item) { return item->property("busy").toBool(); });
+    }
+    EstadoCarpeta *estadoArriba()
+    {
+        QQuickItem *pantalla = carpetaArriba();
+        return pantalla ? pantalla->property("estado").value<EstadoCarpeta *>() : nullptr;
+    }
+
+private:
+    std::unique_ptr<QQuickWindow> m_ventana;
+};
+
+QStringList nombresDe(const ModeloDeEntradas &modelo)
+{
+    QStringList nombres;
+    for (const Entrada &entrada : modelo.entradas())
+        nombres.append(entrada.nombre());
+    return nombres;
+}
+
+} // namespace
+
+class PruebaPantallasDocs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_motor.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/DocsOndrel")));
+    }
+
+    void laCasaALosDosAnchos_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<bool>("oscuro");
+        QTest::newRow("699") << 699 << false;
+        QTest::newRow("700") << 700 << false;
+        QTest::newRow("390 oscuro") << 390 << true;
+        QTest::newRow("1280 oscuro") << 1280 << true;
+    }
+
+    void laCasaALosDosAnchos()
+    {
+        QFETCH(int, ancho);
+        QFETCH(bool, oscuro);
+        MundoDocs mundo;
+        mundo.preferencias().setTema(oscuro ? Preferencias::oscuro : Preferencias::claro);
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(ancho, 800));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+        const bool telefono = ancho < 700;
+        QCOMPARE(porNombre(*ventana, QStringLiteral("lateralAjustes")) != nullptr, !telefono);
+        // Only household folders: the side bar titles "Yours" anyway; Browse has no such group.
+        QCOMPARE(muestra(*ventana, QStringLiteral("Yours")), !telefono);
+        QVERIFY(muestra(*ventana, QStringLiteral("Household")));
+
+        // Recents, empty; then Settings; then Browse as it was.
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Recents")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Files you open in Docs show up here.")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Settings")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Sign Out")));
+        if (telefono)
+            tocar(*ventana, porTexto(*ventana, QStringLiteral("Browse")));
+        else
+            tocar(*ventana, porTexto(*ventana, QStringLiteral("Familia")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+    }
+
+    void unPaseoConDosCuentas()
+    {
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(1280, 800));
+        QTRY_VERIFY(ventana.adentro() && ventana.adentro()->alcance());
+        const QPointer<EstadoAdentro> deAna = ventana.adentro();
+        ClienteDocs *cliente = deAna->alcance()->cliente();
+        esperarTarea(cliente->carpetaNueva(QStringLiteral("/Familia"), QStringLiteral("Uno")));
+        esperarTarea(cliente->carpetaNueva(QStringLiteral("/Familia/Uno"), QStringLiteral("Dos")));
+        esperarTarea(cliente->carpetaNueva(QStringLiteral("/Familia/Uno/Dos"), QStringLiteral("Tres")));
+
+        // A place from the side bar, then three folders down.
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Familia")));
+        QTRY_VERIFY(ventana.estadoArriba() && ventana.estadoArriba()->estado() == EstadoCarpeta::lista);
+        for (const QString &nombre : {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")}) {
+            QTRY_VERIFY(porTexto(*ventana, nombre) && ventana.quieta());
+            if (nombre == QLatin1String("Tres")) {
+                // The keyboard's road: the current row moves to the folder and Enter opens it.
+                EstadoCarpeta *estado = ventana.estadoArriba();
+                auto *vista = ventana.carpetaArriba()->findChild<QQuickItem *>(QStringLiteral("vistaLista"));
+                vista->forceActiveFocus();
+                vista->setProperty("currentIndex", int(nombresDe(*estado->modelo()).indexOf(nombre)));
+                QTest::keyClick(&*ventana, Qt::Key_Return);
+            } else {
+                tocar(*ventana, porTexto(*ventana, nombre));
+            }
+            QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("nombre")).toString(), nombre);
+        }
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("This folder is empty")));
+
+        // The first step of the breadcrumb goes back three screens, to the place's folder.
+        QTRY_VERIFY(ventana.quieta());
+        tocar(*ventana, buscarSi(ventana.carpetaArriba(), [](QQuickItem *item) {
+            return item->property("text").toString() == QLatin1String("Familia");
+        }));
+        QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("ruta")).toString(),
+                     QStringLiteral("/Familia"));
+        QTRY_VERIFY(ventana.estadoArriba()->estado() == EstadoCarpeta::lista);
+
+        // Icons, then by size.
+        QTRY_VERIFY(ventana.quieta());
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Icons")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Icons")));
+        QTRY_COMPARE(mundo.preferencias().vista(), Preferencias::iconos);
+        QTRY_VERIFY(porNombre(*ventana, QStringLiteral("vistaIconos")));
+        QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Icons")));
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Size")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Size")));
+        QTRY_COMPARE(mundo.preferencias().orden(), Preferencias::tamano);
+        QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Size")));
+
+        // Select two: the title counts them and the bar is there.
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("seleccionar")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Select items")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Uno")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Muchas notas")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("2 selected")));
+        QVERIFY(porNombre(*ventana, QStringLiteral("copiar")));
+        QVERIFY(porNombre(*ventana, QStringLiteral("eliminar")));
+        QVERIFY(!porNombre(*ventana, QStringLiteral("compartir"))->isEnabled());
+
+        // A second account: its own places, nothing left of the first.
+        mundo.sesion().agregarCuenta();
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Add Account")));
+        mundo.entrarComoBeto();
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Your NAS Space")));
+        QTRY_VERIFY(deAna.isNull());
+
+        // And back: Ana's places again, on a new frame.
+        const auto cuentas = mundo.sesion().cuentas()->lista();
+        const auto laDeAna = std::find_if(cuentas.begin(), cuentas.end(), [](const CuentaNas &cuenta) {
+            return cuenta.usuario() == QLatin1String(prueba::demo::usuarioAna);
+        });
+        QVERIFY(laDeAna != cuentas.end());
+        esperarTarea(mundo.sesion().cambiarA(*laDeAna));
+        QTRY_VERIFY(!muestra(*ventana, QStringLiteral("Your NAS Space")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+    }
+
+private:
+    QQmlEngine m_motor;
+};
+
+#include "prueba_pantallas_docs.moc"
+
+QObject *nuevaPruebaPantallasDocs()
+{
+    return new PruebaPantallasDocs;
+}

@@ -1,0 +1,259 @@
+// The rules behind the shell and the folder screen, without a window or a server: sections and
+// their stacks, the phone width, how places and parent folders are named, what the preview pages
+// through, selection and sorting.
+
+#include "docs_ondrel/pantallas/apertura.h"
+#include "docs_ondrel/pantallas/estado_carpeta.h"
+#include "docs_ondrel/pantallas/estado_casa.h"
+#include "docs_ondrel/pantallas/estado_recientes.h"
+#include "docs_ondrel/pantallas/nombre_de_lugar.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Entrada archivo(const QString &nombre, qint64 tamano = 10)
+{
+    return Entrada(nombre, QStringLiteral("/c/") + nombre, false, tamano);
+}
+
+Entrada carpeta(const QString &nombre, qint64 tamano = 0)
+{
+    return Entrada(nombre, QStringLiteral("/c/") + nombre, true, tamano);
+}
+
+QStringList nombres(const ModeloDeEntradas &modelo)
+{
+    QStringList lista;
+    for (const Entrada &entrada : modelo.entradas())
+        lista.append(entrada.nombre());
+    return lista;
+}
+
+// Takes a listing and waits for it to be sorted and shown.
+void mostrar(EstadoCarpeta &estado, const QList<Entrada> &entradas, bool escribible = true)
+{
+    QSignalSpy ordenadas(&estado, &EstadoCarpeta::ordenadas);
+    estado.recibir(Contenido(escribible, entradas));
+    // A small listing may be sorted before the answer is even handed back.
+    QTRY_COMPARE(ordenadas.count(), 1);
+}
+
+// A scope with no server behind it: enough for the preferences and the recent files.
+struct AlcanceSinRed
+{
+    QTemporaryDir carpeta;
+    Preferencias preferencias{std::make_unique<QSettings>(carpeta.filePath(QStringLiteral("p.ini")), QSettings::IniFormat)};
+    AlcanceDocs alcance{nullptr, &preferencias, QStringLiteral("cuenta-1"), PlataformaDocs{}};
+};
+
+} // namespace
+
+class PruebaReglasDocs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lasSeccionesGuardanSusPilas()
+    {
+        EstadoCasa casa;
+        QCOMPARE(casa.seccion(), EstadoCasa::explorar);
+        QSignalSpy raiz(&casa, &EstadoCasa::aLaRaiz);
+        QSignalSpy carpetas(&casa, &EstadoCasa::abrirCarpeta);
+
+        // Another section keeps the stacks; a second tap on the shown one goes back to its root.
+        casa.ir(EstadoCasa::recientes);
+        QCOMPARE(raiz.count(), 0);
+        casa.ir(EstadoCasa::recientes);
+        QCOMPARE(raiz.count(), 1);
+        QCOMPARE(raiz.takeFirst().at(0).value<EstadoCasa::Seccion>(), EstadoCasa::recientes);
+
+        // A place from the side bar: Browse, back to its root, the place's folder, the row marked.
+        casa.abrirLugar({{QStringLiteral("nombre"), QStringLiteral("Familia")}, {QStringLiteral("ruta"), QStringLiteral("/Familia")}});
+        QCOMPARE(casa.seccion(), EstadoCasa::explorar);
+        QCOMPARE(casa.lugarAbierto(), QStringLiteral("/Familia"));
+        QCOMPARE(raiz.takeFirst().at(0).value<EstadoCasa::Seccion>(), EstadoCasa::explorar);
+        QCOMPARE(carpetas.count(), 1);
+        const QVariantMap paso = carpetas.takeFirst().at(0).toMap();
+        QCOMPARE(paso.value(QStringLiteral("nombre")).toString(), QStringLiteral("Familia"));
+        QCOMPARE(paso.value(QStringLiteral("ruta")).toString(), QStringLiteral("/Familia"));
+
+        // Browse again keeps the mark; Settings clears it.
+        casa.ir(EstadoCasa::explorar);
+        QCOMPARE(casa.lugarAbierto(), QStringLiteral("/Familia"));
+        casa.ir(EstadoCasa::ajustes);
+        QCOMPARE(casa.lugarAbierto(), QString());
+        QCOMPARE(casa.seccion(), EstadoCasa::ajustes);
+    }
+
+    void elAnchoDelTelefono_data()
+    {
+        QTest::addColumn<qreal>("ancho");
+        QTest::addColumn<bool>("telefono");
+        QTest::newRow("390") << 390.0 << true;
+        QTest::newRow("699") << 699.0 << true;
+        QTest::newRow("699.5") << 699.5 << true;
+        QTest::newRow("700") << 700.0 << false;
+        QTest::newRow("1280") << 1280.0 << false;
+    }
+
+    void elAnchoDelTelefono()
+    {
+        QFETCH(qreal, ancho);
+        QFETCH(bool, telefono);
+        QCOMPARE(EstadoCasa::esTelefono(ancho), telefono);
+    }
+
+    void elNombreDeLugar_data()
+    {
+        QTest::addColumn<Lugar>("lugar");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("casa") << Lugar(QStringLiteral("/Fotos"), QStringLiteral("Fotos"), TipoDeLugar::casa) << QStringLiteral("Fotos");
+        QTest::newRow("casa de alguien") << Lugar(QStringLiteral("/F"), QStringLiteral("F"), TipoDeLugar::casa, QStringLiteral("Beto"))
+                                         << QStringLiteral("F");
+        QTest::newRow("propio") << Lugar(QStringLiteral("/homes/ana"), QStringLiteral("ana"), TipoDeLugar::espacio)
+                                << QStringLiteral("Your NAS Space");
+        QTest::newRow("ajeno") << Lugar(QStringLiteral("/homes/beto"), QStringLiteral("beto"), TipoDeLugar::espacio, QStringLiteral("Beto"))
+                               << QStringLiteral("Beto’s NAS space");
+    }
+
+    void elNombreDeLugar()
+    {
+        QFETCH(Lugar, lugar);
+        QFETCH(QString, nombre);
+        QCOMPARE(NombreDeLugar::de(lugar), nombre);
+    }
+
+    void laCarpetaMadre_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QVariant>("madre");
+        QTest::newRow("honda") << QStringLiteral("/fotos/2024/a.jpg") << QVariant(QStringLiteral("2024"));
+        QTest::newRow("en la raíz") << QStringLiteral("/a.jpg") << QVariant(QString());
+        QTest::newRow("sin barra") << QStringLiteral("a.jpg") << QVariant();
+    }
+
+    void laCarpetaMadre()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QVariant, madre);
+        const std::optional<QString> dada = EstadoRecientes::carpetaMadre(ruta);
+        QCOMPARE(dada.has_value(), madre.isValid());
+        if (dada)
+            QCOMPARE(*dada, madre.toString());
+    }
+
+    void lasPaginasDeLaVistaPrevia()
+    {
+        const QList<Entrada> lista{carpeta(QStringLiteral("x")), archivo(QStringLiteral("b")), archivo(QStringLiteral("a"))};
+        QCOMPARE(apertura::paginas(lista, lista.at(2)), (QList<Entrada>{lista.at(1), lista.at(2)}));
+        const Entrada suelto = archivo(QStringLiteral("z"));
+        QCOMPARE(apertura::paginas({carpeta(QStringLiteral("x"))}, suelto), QList<Entrada>{suelto});
+    }
+
+    void abrirUnArchivoLoAnotaComoReciente()
+    {
+        AlcanceSinRed sinRed;
+        EstadoCarpeta estado;
+        estado.setAlcance(&sinRed.alcance);
+        mostrar(estado, {archivo(QStringLiteral("a")), carpeta(QStringLiteral("d")), archivo(QStringLiteral("b"))});
+        const QVariantMap abierto = estado.abrirArchivo(2);
+        QCOMPARE(abierto.value(QStringLiteral("inicial")).value<Entrada>().nombre(), QStringLiteral("b"));
+        QCOMPARE(abierto.value(QStringLiteral("entradas")).toList().size(), 2);
+        QCOMPARE(sinRed.preferencias.recientes(QStringLiteral("cuenta-1")).value(0).nombre(), QStringLiteral("b"));
+
+        EstadoRecientes recientes;
+        recientes.setAlcance(&sinRed.alcance);
+        QCOMPARE(recientes.filas().size(), 1);
+        QCOMPARE(recientes.filas().at(0).toMap().value(QStringLiteral("donde")).toString(), QStringLiteral("c"));
+        recientes.quitar(QStringLiteral("/c/b"));
+        QCOMPARE(recientes.filas().size(), 0);
+    }
+
+    void laSeleccion()
+    {
+        EstadoCarpeta estado;
+        mostrar(estado, {archivo(QStringLiteral("a")), archivo(QStringLiteral("b")), carpeta(QStringLiteral("d"))});
+        QCOMPARE(estado.estado(), EstadoCarpeta::lista);
+        QCOMPARE(nombres(*estado.modelo()), (QStringList{QStringLiteral("d"), QStringLiteral("a"), QStringLiteral("b")}));
+
+        // Out of selection mode a tap opens.
+        QVERIFY(estado.tocar(1));
+        estado.empezarAElegir();
+        QCOMPARE(estado.tituloDeSeleccion(), QStringLiteral("Select items"));
+        QVERIFY(!estado.puedeCompartir());
+        QVERIFY(!estado.tocar(1));
+        QCOMPARE(estado.tituloDeSeleccion(), QStringLiteral("1 selected"));
+        QVERIFY(estado.puedeCompartir());
+        QVERIFY(!estado.tocar(2));
+        QCOMPARE(estado.tituloDeSeleccion(), QStringLiteral("2 selected"));
+        QCOMPARE(estado.modelo()->data(estado.modelo()->index(2), ModeloDeEntradas::rolElegida).toBool(), true);
+        // A folder among the selection: no sharing.
+        QVERIFY(!estado.tocar(0));
+        QCOMPARE(estado.cuantasElegidas(), 3);
+        QVERIFY(!estado.puedeCompartir());
+        QVERIFY(!estado.tocar(0));
+
+        // "b" deleted elsewhere and the folder reloaded: one stays selected.
+        mostrar(estado, {archivo(QStringLiteral("a")), carpeta(QStringLiteral("d"))});
+        QCOMPARE(estado.tituloDeSeleccion(), QStringLiteral("1 selected"));
+        QCOMPARE(estado.elegidasEnOrden().size(), 1);
+
+        estado.elegirTodas();
+        QCOMPARE(estado.cuantasElegidas(), 2);
+        estado.terminarDeElegir();
+        QVERIFY(!estado.seleccionando());
+        QCOMPARE(estado.cuantasElegidas(), 0);
+        // Select all does nothing out of selection mode.
+        estado.elegirTodas();
+        QCOMPARE(estado.cuantasElegidas(), 0);
+    }
+
+    void losEstadosDelCuerpo()
+    {
+        EstadoCarpeta estado;
+        QCOMPARE(estado.estado(), EstadoCarpeta::esperando);
+        mostrar(estado, {});
+        QCOMPARE(estado.estado(), EstadoCarpeta::vacia);
+        QCOMPARE(estado.escribible(), true);
+        mostrar(estado, {archivo(QStringLiteral("a"))}, false);
+        QCOMPARE(estado.estado(), EstadoCarpeta::lista);
+        QCOMPARE(estado.escribible(), false);
+    }
+
+    void elOrdenPorTamanoYEnOtraPantalla()
+    {
+        AlcanceSinRed sinRed;
+        EstadoCarpeta esta;
+        EstadoCarpeta debajo;
+        esta.setAlcance(&sinRed.alcance);
+        debajo.setAlcance(&sinRed.alcance);
+        const QList<Entrada> entradas{
+            carpeta(QStringLiteral("c1"), 5), archivo(QStringLiteral("chico"), 10), carpeta(QStringLiteral("c2"), 50),
+            archivo(QStringLiteral("grande"), 1000), carpeta(QStringLiteral("c3"), 20),
+        };
+        mostrar(esta, entradas);
+        mostrar(debajo, entradas);
+
+        QSignalSpy ordenadasAca(&esta, &EstadoCarpeta::ordenadas);
+        QSignalSpy ordenadasDebajo(&debajo, &EstadoCarpeta::ordenadas);
+        sinRed.preferencias.ordenarPor(Preferencias::tamano);
+        QVERIFY(!sinRed.preferencias.creciente());
+        QTRY_COMPARE(ordenadasAca.count(), 1);
+        QTRY_COMPARE(ordenadasDebajo.count(), 1);
+        const QStringList esperado{QStringLiteral("c2"), QStringLiteral("c3"), QStringLiteral("c1"),
+                                   QStringLiteral("grande"), QStringLiteral("chico")};
+        QCOMPARE(nombres(*esta.modelo()), esperado);
+        QCOMPARE(nombres(*debajo.modelo()), esperado);
+
+        // Recording a recent file changes the preferences but not the order: no new sort.
+        sinRed.preferencias.anotarReciente(QStringLiteral("cuenta-1"), entradas.at(1));
+        QTest::qWait(50);
+        QCOMPARE(ordenadasAca.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaReglasDocs)
+#include "prueba_reglas_docs.moc"
