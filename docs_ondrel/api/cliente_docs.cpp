@@ -180,12 +180,12 @@ QCoro::Task<QByteArray> ClienteDocs::bajar(QString ruta)
     co_return respuesta.cuerpo;
 }
 
-QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino)
+QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance)
 {
     ClienteNasDocs &nas = vivo(m_nas);
     BorrarSiFalla parcial{reservarParcial(destino)};
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
-    const RespuestaHttp respuesta = co_await nas.bajarADisco(u"/api/docs/archivo"_s, consulta, parcial.ruta);
+    const RespuestaHttp respuesta = co_await nas.bajarADisco(u"/api/docs/archivo"_s, consulta, parcial.ruta, avance);
     revisarRespuesta(respuesta);
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(parcial.ruta).toStdString(),

@@ -49,7 +49,8 @@ public:
     // Streams the file to `destino`: it is written under a temporary name beside it and takes the
     // final name only when complete; on any failure nothing is left behind and an existing file
     // at `destino` is untouched.
-    QCoro::Task<void> bajarA(QString ruta, QString destino);
+    // `avance` follows it and may stop it (see ClienteNasDocs::bajarADisco).
+    QCoro::Task<void> bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance = {});
     QCoro::Task<QUrl> direccionDelArchivo(QString ruta);
     QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado);
     QCoro::Task<Hecho> eliminar(QStringList rutas);

@@ -33,9 +33,12 @@ struct ClienteNasDocs::Destino
     qint64 escritos = 0;
     bool sinDatos = false;
     QString fallaDeEscritura;
+    Avance avance;
+    bool cancelada = false;
 
-    explicit Destino(const QString &ruta)
+    Destino(const QString &ruta, Avance avance)
         : archivo(ruta)
+        , avance(std::move(avance))
     {
     }
 
@@ -45,6 +48,11 @@ struct ClienteNasDocs::Destino
         escritos = 0;
         sinDatos = false;
         fallaDeEscritura.clear();
+        if (cancelada) {
+            reply->abort();
+            reply->deleteLater();
+            throw DescargaCancelada();
+        }
         if ((!archivo.isOpen() && !archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             || !archivo.resize(0) || !archivo.seek(0)) {
             reply->abort();
@@ -75,6 +83,13 @@ struct ClienteNasDocs::Destino
                 }
                 yo->escritos += trozo.size();
             }
+            if (yo->avance) {
+                const QVariant largo = reply->header(QNetworkRequest::ContentLengthHeader);
+                if (!yo->avance(yo->escritos, largo.isValid() ? largo.toLongLong() : -1)) {
+                    yo->cancelada = true;
+                    reply->abort();
+                }
+            }
         });
         vigia->start();
     }
@@ -82,6 +97,8 @@ struct ClienteNasDocs::Destino
     // Judges the end of a try: a cut, stalled or unwritable transfer never counts as an answer.
     void revisar(const RespuestaHttp &respuesta)
     {
+        if (cancelada)
+            throw DescargaCancelada();
         if (!fallaDeEscritura.isEmpty())
             throw std::runtime_error(("no se pudo escribir: " + fallaDeEscritura).toStdString());
         if (sinDatos)
@@ -104,9 +121,10 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::pedir(QByteArray metodo, QString ruta
                                    std::move(cuerpo), nullptr);
 }
 
-QCoro::Task<RespuestaHttp> ClienteNasDocs::bajarADisco(QString ruta, Consulta consulta, QString archivo)
+QCoro::Task<RespuestaHttp> ClienteNasDocs::bajarADisco(QString ruta, Consulta consulta, QString archivo,
+                                                       Avance avance)
 {
-    auto destino = std::make_shared<Destino>(archivo);
+    auto destino = std::make_shared<Destino>(archivo, std::move(avance));
     co_return co_await hacerPedido("GET", std::move(ruta), std::move(consulta), {}, destino);
 }
 
@@ -159,6 +177,8 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
     }
     if (destino) {
         destino->archivo.close();
+        if (destino->cancelada)
+            throw DescargaCancelada();
         // A full disk aborts the transfer, which the pipeline sees as a cut connection.
         if (!destino->fallaDeEscritura.isEmpty())
             throw std::runtime_error(("no se pudo escribir: " + destino->fallaDeEscritura).toStdString());

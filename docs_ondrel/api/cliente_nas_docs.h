@@ -8,7 +8,16 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <variant>
+
+// A download that its watcher stopped.
+class DescargaCancelada : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "descarga cancelada"; }
+};
 
 // The documents app's NAS client: everything of ClienteNas, plus the one road of documents
 // requests (`pedir`), a download straight to disk (`bajarADisco`) and session-carrying
@@ -36,7 +45,10 @@ public:
     // answer keeps its body and leaves the file empty. Fails with ErrorNas "sin_conexion" when the
     // answer stops for `esperaSinDatos` or arrives cut short, and with std::runtime_error when the
     // file cannot be written.
-    QCoro::Task<RespuestaHttp> bajarADisco(QString ruta, Consulta consulta, QString archivo);
+    // `avance` is told the bytes written and the whole size (-1 when unknown) as they arrive;
+    // answering false stops the download with DescargaCancelada.
+    using Avance = std::function<bool(qint64 hechos, qint64 total)>;
+    QCoro::Task<RespuestaHttp> bajarADisco(QString ruta, Consulta consulta, QString archivo, Avance avance = {});
 
     // An absolute address on the NAS in use that carries the access token as "t", only when that
     // address is proven to be the account's NAS.
