@@ -5,242 +5,242 @@
     <name>Acciones</name>
     <message numerus="yes">
         <source>%n items deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento eliminado</numerusform>
+            <numerusform>%n elementos eliminados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento copiado</numerusform>
+            <numerusform>%n elementos copiados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento movido</numerusform>
+            <numerusform>%n elementos movidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre cambiado</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>untitled folder</source>
-        <translation type="unfinished"></translation>
+        <translation>carpeta sin nombre</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta nueva</translation>
     </message>
     <message>
         <source>Folder “%1” created</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta «%1» creada</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar «%1»?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar %n elemento?</numerusform>
+            <numerusform>¿Eliminar %n elementos?</numerusform>
         </translation>
     </message>
     <message>
         <source>That name won&apos;t work: no slashes, and it can&apos;t start with a dot.</source>
-        <translation type="unfinished">Ese nombre no sirve: sin barras y sin empezar con un punto.</translation>
+        <translation>Ese nombre no sirve: sin barras y sin empezar con un punto.</translation>
     </message>
     <message>
         <source>Copy to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a…</translation>
     </message>
     <message>
         <source>Move to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a…</translation>
     </message>
     <message>
         <source>Copy Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar acá</translation>
     </message>
     <message>
         <source>Move Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover acá</translation>
     </message>
     <message>
         <source>%1’s NAS space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio del NAS de %1</translation>
     </message>
     <message>
         <source>Your NAS Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu espacio del NAS</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con otra app</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>Aviso</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AvisoDeDescarga</name>
     <message>
         <source>Downloading “%1” — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando «%1»: %2 %</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroDeNombre</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroElegirDestino</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished">No se pudo. Probá de nuevo en un rato.</translation>
+        <translation>No se pudo. Probá de nuevo en un rato.</translation>
     </message>
     <message>
         <source>No folders inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpetas adentro.</translation>
     </message>
     <message>
         <source>You can&apos;t save in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta carpeta no podés guardar.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroEliminar</name>
     <message>
         <source>It goes to the NAS recycle bin. You can undo it right away, and the NAS keeps it for a few more days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va a la papelera del NAS. Podés deshacerlo enseguida, y el NAS lo guarda unos días más.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PaginaMedios</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
 </context>
 <context>
     <name>PaginaPdf</name>
     <message>
         <source>First page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera hoja.</translation>
     </message>
     <message>
         <source>View all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver entero</translation>
     </message>
 </context>
 <context>
     <name>PantallaVistaPrevia</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con otra app</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
     <name>SinVista</name>
     <message>
         <source>Can&apos;t preview this here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ver acá.</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con otra app</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <name>ZonaDeSoltar</name>
     <message>
         <source>Drop to upload here</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltá para subir acá</translation>
     </message>
 </context>
 </TS>

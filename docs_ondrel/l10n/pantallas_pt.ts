@@ -5,242 +5,242 @@
     <name>Acciones</name>
     <message numerus="yes">
         <source>%n items deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item apagado</numerusform>
+            <numerusform>%n itens apagados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item copiado</numerusform>
+            <numerusform>%n itens copiados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n items moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item movido</numerusform>
+            <numerusform>%n itens movidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome alterado</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>untitled folder</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta sem título</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Folder “%1” created</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta “%1” criada</translation>
     </message>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar “%1”?</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n items?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Apagar %n item?</numerusform>
+            <numerusform>Apagar %n itens?</numerusform>
         </translation>
     </message>
     <message>
         <source>That name won&apos;t work: no slashes, and it can&apos;t start with a dot.</source>
-        <translation type="unfinished">Esse nome não serve: sem barras e sem começar com ponto.</translation>
+        <translation>Esse nome não serve: sem barras e sem começar com ponto.</translation>
     </message>
     <message>
         <source>Copy to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para…</translation>
     </message>
     <message>
         <source>Move to…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para…</translation>
     </message>
     <message>
         <source>Copy Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar aqui</translation>
     </message>
     <message>
         <source>Move Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover aqui</translation>
     </message>
     <message>
         <source>%1’s NAS space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço do NAS de %1</translation>
     </message>
     <message>
         <source>Your NAS Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu espaço do NAS</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em outro app</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
 </context>
 <context>
     <name>Aviso</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
 </context>
 <context>
     <name>AvisoDeDescarga</name>
     <message>
         <source>Downloading “%1” — %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando “%1”: %2%</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroDeNombre</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroElegirDestino</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>That didn&apos;t work. Try again in a moment.</source>
-        <translation type="unfinished">Não deu certo. Tente de novo em instantes.</translation>
+        <translation>Não deu certo. Tente de novo em instantes.</translation>
     </message>
     <message>
         <source>No folders inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há pastas dentro.</translation>
     </message>
     <message>
         <source>You can&apos;t save in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode salvar nesta pasta.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CuadroEliminar</name>
     <message>
         <source>It goes to the NAS recycle bin. You can undo it right away, and the NAS keeps it for a few more days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai para a lixeira do NAS. Você pode desfazer na hora, e o NAS guarda por mais alguns dias.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PaginaMedios</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
 </context>
 <context>
     <name>PaginaPdf</name>
     <message>
         <source>First page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira página.</translation>
     </message>
     <message>
         <source>View all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver inteiro</translation>
     </message>
 </context>
 <context>
     <name>PantallaVistaPrevia</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em outro app</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
     <name>SinVista</name>
     <message>
         <source>Can&apos;t preview this here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá para ver aqui.</translation>
     </message>
     <message>
         <source>Open in another app</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em outro app</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     <name>ZonaDeSoltar</name>
     <message>
         <source>Drop to upload here</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte para enviar aqui</translation>
     </message>
 </context>
 </TS>

@@ -17,8 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr auto carpetaQml = "qrc:/qt/qml/DocsOndrel/Acciones/";
-// The window's message bar, so that a new one replaces it whichever screen shows it.
-constexpr auto avisoDeLaVentana = "docsAvisoActual";
+// Marks the window's message bars, so that a new one replaces them whichever screen showed them.
+constexpr auto marcaDeAviso = "docsAviso";
 
 } // namespace
 
@@ -128,8 +128,10 @@ QObject *CuadrosEnQml::mostrarAviso(const QString &archivo, QVariantMap propieda
     if (!motor || !contexto->window())
         return nullptr;
     QQuickWindow *ventana = contexto->window();
-    if (auto *anterior = ventana->property(avisoDeLaVentana).value<QObject *>())
-        QMetaObject::invokeMethod(anterior, "quitar");
+    for (QObject *anterior : ventana->contentItem()->children()) {
+        if (anterior->property(marcaDeAviso).toBool())
+            QMetaObject::invokeMethod(anterior, "quitar");
+    }
     propiedades.insert(u"parent"_s, QVariant::fromValue(ventana->contentItem()));
     propiedades.insert(u"telefono"_s, telefono());
     QQmlComponent componente(motor, QUrl(QString::fromLatin1(carpetaQml) + archivo));
@@ -141,7 +143,7 @@ QObject *CuadrosEnQml::mostrarAviso(const QString &archivo, QVariantMap propieda
     }
     aviso->setParent(ventana->contentItem());
     QQmlEngine::setObjectOwnership(aviso, QQmlEngine::JavaScriptOwnership);
-    ventana->setProperty(avisoDeLaVentana, QVariant::fromValue(aviso));
+    aviso->setProperty(marcaDeAviso, true);
     QMetaObject::invokeMethod(aviso, "abrir");
     return aviso;
 }

@@ -56,7 +56,7 @@ FocusScope {
     }
 
     Acciones {
-        id: acciones
+        id: accionesDePantalla
         alcance: pantalla.alcance
         contexto: pantalla
     }
@@ -122,7 +122,7 @@ FocusScope {
                 ToolTip.text: qsTr("Share")
                 onClicked: {
                     const esquina = compartir.mapToGlobal(0, 0);
-                    acciones.compartir([estado.actual], Qt.rect(esquina.x, esquina.y, compartir.width, compartir.height));
+                    accionesDePantalla.compartir([estado.actual], Qt.rect(esquina.x, esquina.y, compartir.width, compartir.height));
                 }
             }
             ToolButton {
@@ -130,14 +130,14 @@ FocusScope {
                 Accessible.name: qsTr("Open in another app")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Open in another app")
-                onClicked: acciones.abrirConOtraApp(estado.actual)
+                onClicked: accionesDePantalla.abrirConOtraApp(estado.actual)
             }
             ToolButton {
                 icon.name: "download-simple"
                 Accessible.name: qsTr("Download")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Download")
-                onClicked: acciones.descargar(estado.actual)
+                onClicked: accionesDePantalla.descargar(estado.actual)
             }
         }
     }
@@ -164,7 +164,7 @@ FocusScope {
             entrada: estado.entrada(index)
             tipo: estado.paginaDe(estado.entrada(index))
             alcance: pantalla.alcance
-            acciones: acciones
+            acciones: accionesDePantalla
         }
 
         onMovementEnded: estado.indice = Math.round(contentX / Math.max(1, width))

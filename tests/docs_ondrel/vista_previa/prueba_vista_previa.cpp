@@ -13,6 +13,7 @@
 #include "tema/movimiento.h"
 #include "l10n/idiomas.h"
 
+#include <QMimeDatabase>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,7 +27,8 @@ namespace {
 
 Entrada archivo(const QString &nombre)
 {
-    return Entrada(nombre, u"/c/"_s + nombre, false);
+    const QString tipo = QMimeDatabase().mimeTypeForFile(nombre, QMimeDatabase::MatchExtension).name();
+    return Entrada(nombre, u"/c/"_s + nombre, false, 0, QDateTime(), tipo);
 }
 
 QList<Entrada> archivos(const QStringList &nombres)
