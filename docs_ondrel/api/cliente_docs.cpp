@@ -199,13 +199,14 @@ QCoro::Task<QByteArray> ClienteDocs::bajar(QString ruta)
     co_return respuesta.cuerpo;
 }
 
-QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino)
+QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance)
 {
     const QPointer<ClienteNasDocs> nas = m_nas;
     vivo(nas);
     BorrarSiFalla parcial{reservarParcial(destino)};
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
     const auto bajada = std::make_shared<ClienteNasDocs::Bajada>();
+    bajada->avance = std::move(avance);
     RespuestaHttp respuesta;
     for (int intento = 1;; ++intento) {
         bool seguir = false;

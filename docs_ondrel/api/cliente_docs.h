@@ -51,7 +51,8 @@ public:
     // announced a length, every byte of it arrived); on any failure nothing is left behind and an
     // existing file at `destino` is untouched. A connection that breaks mid-way is resumed from
     // the bytes already written when the server takes ranges, up to `intentosDeBajada` tries.
-    QCoro::Task<void> bajarA(QString ruta, QString destino);
+    // `avance` follows it and may stop it (see ClienteNasDocs::Avance).
+    QCoro::Task<void> bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance = {});
     static constexpr int intentosDeBajada = 3;
     QCoro::Task<QUrl> direccionDelArchivo(QString ruta);
     QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado);

@@ -145,11 +145,17 @@ struct ClienteNasDocs::Destino
             }
             bajada->escritos += trozo.size();
         }
+        if (bajada->avance && !bajada->avance(bajada->escritos, bajada->largo.value_or(-1))) {
+            bajada->cancelada = true;
+            reply->abort();
+        }
     }
 
     // What went wrong on the local side or with the answer's form, which no retry mends.
     void revisarPropias() const
     {
+        if (bajada->cancelada)
+            throw DescargaCancelada();
         if (!fallaDeEscritura.isEmpty())
             throw std::runtime_error(("no se pudo escribir: " + fallaDeEscritura).toStdString());
         if (!fallaDeForma.isEmpty())

@@ -9,11 +9,20 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
 
 class Corte;
+
+// A download that its watcher stopped.
+class DescargaCancelada : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "descarga cancelada"; }
+};
 
 // The documents app's NAS client: everything of ClienteNas, plus the one road of documents
 // requests (`pedir`), a download straight to disk (`bajarADisco`) and session-carrying
@@ -32,11 +41,17 @@ public:
     using ClienteNas::ClienteNas;
 
     // What a download to disk holds so far; the caller keeps it across tries.
+    // Told the bytes written and the whole size (-1 when unknown) as they arrive; answering false
+    // stops the download with DescargaCancelada.
+    using Avance = std::function<bool(qint64 hechos, qint64 total)>;
+
     struct Bajada
     {
         qint64 escritos = 0;         // bytes of the file in the local copy
         std::optional<qint64> largo; // the whole file's length, once an answer announced it
         bool conRangos = false;      // the server said "Accept-Ranges: bytes"
+        Avance avance;               // who follows the download, if anyone
+        bool cancelada = false;      // `avance` stopped it
     };
 
     // The whole HTTP answer of one documents request; also an error answer, which the caller

@@ -68,14 +68,14 @@ QString Llevar::nombreTemporal(const Entrada &entrada)
     return nombre;
 }
 
-QCoro::Task<bool> Llevar::guardar(Entrada entrada)
+QCoro::Task<bool> Llevar::guardar(Entrada entrada, ClienteNasDocs::Avance avance)
 {
     const QPointer<ClienteDocs> cliente = m_cliente;
     const PlataformaDocs plataforma = m_plataforma;
     const QString destino = co_await plataforma.dialogoGuardar->elegirDestino(entrada.nombre(), entrada.tipo());
     if (destino.isEmpty())
         co_return false;
-    co_await vivo(cliente).bajarA(entrada.ruta(), destino);
+    co_await vivo(cliente).bajarA(entrada.ruta(), destino, avance);
     co_return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/api/entrada.h"
 #include "docs_ondrel/servicios/plataforma_docs.h"
 
@@ -18,7 +19,8 @@ public:
     Llevar(ClienteDocs *cliente, PlataformaDocs plataforma);
 
     // False when the person cancelled the save dialog (nothing is downloaded then).
-    QCoro::Task<bool> guardar(Entrada entrada);
+    // `avance` follows the download and may stop it (DescargaCancelada).
+    QCoro::Task<bool> guardar(Entrada entrada, ClienteNasDocs::Avance avance = {});
     // Shares the files among `entradas` (folders are skipped); one failure shares nothing.
     QCoro::Task<void> compartir(QList<Entrada> entradas, QRectF origen = {});
     // Whether the system could open the copy.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "docs_ondrel/pantallas/acciones/cuadros.h"
+#include "docs_ondrel/piezas/alcance_docs.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariantMap>
+
+class RespuestaDeCuadro;
+
+// The dialogs, menus and messages of the window that holds a screen, made from this module's
+// QML files. Each waits for its answer; a dialog whose window goes away answers "nothing".
+class CuadrosEnQml : public Cuadros
+{
+public:
+    CuadrosEnQml(QQuickItem *contexto, AlcanceDocs *alcance);
+
+    QCoro::Task<bool> confirmarEliminar(QList<Entrada> entradas) override;
+    QCoro::Task<std::optional<QString>> pedirNombre(QString boton, QString inicial, QString titulo) override;
+    QCoro::Task<std::optional<QString>> elegirDestino(bool copiar, QStringList origenes) override;
+    QCoro::Task<std::optional<int>> elegirOpcion(QList<OpcionDeArchivo> opciones, std::optional<QPointF> posicion,
+                                                 QString titulo) override;
+    void avisar(QString texto, std::function<void()> deshacer = {}) override;
+    AvisoDeAvance *avisarAvance(QString nombre) override;
+
+    // The narrow layout: a window narrower than 700.
+    static bool esTelefono(qreal ancho);
+    // The title of the delete confirmation.
+    static QString tituloDeEliminar(const QList<Entrada> &entradas);
+
+private:
+    // Makes the QML file over the window with its properties and "respuesta"; the answer comes
+    // when it is given, or as an invalid value when the window goes first.
+    QCoro::Task<QVariant> preguntar(QString archivo, QVariantMap propiedades);
+    // Makes a message bar, closing the one the window shows.
+    QObject *mostrarAviso(const QString &archivo, QVariantMap propiedades);
+    bool telefono() const;
+
+    QPointer<QQuickItem> m_contexto;
+    QPointer<AlcanceDocs> m_alcance;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+
+// A media position as a player shows it: "m:ss", or "h:mm:ss" from an hour on.
+class FormatoDeTiempo : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE static QString de(qint64 milisegundos);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "docs_ondrel/api/entrada.h"
+#include "docs_ondrel/piezas/alcance_docs.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QtQml/qqml.h>
+
+// The first page of a PDF, drawn by Qt Pdf from a copy of the file in the temporary folder. It
+// renders the page again at each size it is given, so a zoomed page stays sharp.
+class HojaPdf : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AlcanceDocs *alcance MEMBER m_alcance)
+    Q_PROPERTY(Entrada entrada MEMBER m_entrada)
+    Q_PROPERTY(Estado estado READ estado NOTIFY estadoChanged)
+    // Width over height of the page; 1 until it is known.
+    Q_PROPERTY(qreal proporcion READ proporcion NOTIFY estadoChanged)
+
+public:
+    enum Estado { cargando, listo, fallo };
+    Q_ENUM(Estado)
+
+    explicit HojaPdf(QQuickItem *parent = nullptr);
+
+    Estado estado() const { return m_estado; }
+    qreal proporcion() const;
+
+    void paint(QPainter *pintor) override;
+    // Opens a local PDF (what the download ends with).
+    void abrir(const QString &archivo);
+
+Q_SIGNALS:
+    void estadoChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &nueva, const QRectF &vieja) override;
+
+private:
+    QCoro::Task<void> traer();
+    void renderizar();
+
+    QPointer<AlcanceDocs> m_alcance;
+    Entrada m_entrada;
+    QPdfDocument m_documento;
+    QImage m_imagen;
+    Estado m_estado = cargando;
+};

@@ -1,0 +1,36 @@
+#include "docs_ondrel/pantallas/vista_previa/texto_de_vista.h"
+
+#include "docs_ondrel/pantallas/vista_previa/registro_vista_previa.h"
+
+void TextoDeVista::componentComplete()
+{
+    pedir();
+}
+
+void TextoDeVista::pedir()
+{
+    if (m_pedido || !m_alcance)
+        return;
+    m_pedido = true;
+    pedirAhora();
+}
+
+QCoro::Task<void> TextoDeVista::pedirAhora()
+{
+    const QPointer<TextoDeVista> yo(this);
+    const QPointer<ClienteDocs> cliente = m_alcance->cliente();
+    const QString ruta = m_entrada.ruta();
+    QString texto;
+    try {
+        if (!cliente)
+            throw std::logic_error("sin cliente");
+        texto = co_await cliente->vista(ruta);
+    } catch (const std::exception &e) {
+        qCDebug(registroVistaPrevia) << "sin texto:" << e.what();
+    }
+    if (!yo)
+        co_return;
+    m_texto = texto;
+    m_estado = texto.trimmed().isEmpty() ? sinVista : listo;
+    Q_EMIT cambiado();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "docs_ondrel/api/entrada.h"
+#include "docs_ondrel/piezas/alcance_docs.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqml.h>
+
+// The text page of a file: its text, asked for once when the page is made, and the style it is
+// shown in (monospaced for plain texts, the body style for documents, spreadsheets and
+// presentations). A failed request or a text of only white space leaves the page without preview.
+class TextoDeVista : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(AlcanceDocs *alcance MEMBER m_alcance)
+    Q_PROPERTY(Entrada entrada MEMBER m_entrada)
+    Q_PROPERTY(Estado estado READ estado NOTIFY cambiado)
+    Q_PROPERTY(QString texto READ texto NOTIFY cambiado)
+    Q_PROPERTY(bool monoespaciado READ monoespaciado CONSTANT)
+
+public:
+    enum Estado { cargando, listo, sinVista };
+    Q_ENUM(Estado)
+
+    using QObject::QObject;
+
+    Estado estado() const { return m_estado; }
+    QString texto() const { return m_texto; }
+    bool monoespaciado() const { return m_entrada.clase() == Clase::texto; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+    void pedir();
+
+Q_SIGNALS:
+    void cambiado();
+
+private:
+    QCoro::Task<void> pedirAhora();
+
+    QPointer<AlcanceDocs> m_alcance;
+    Entrada m_entrada;
+    Estado m_estado = cargando;
+    QString m_texto;
+    bool m_pedido = false;
+};

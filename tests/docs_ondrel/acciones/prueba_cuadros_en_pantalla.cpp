@@ -1,0 +1,215 @@
+// Each dialog, menu and message opens over its window, answers as the person chose, and goes.
+#include "prueba_cuadros_en_pantalla.h"
+
+#include "docs_ondrel/pantallas/acciones/aviso_de_avance.h"
+#include "docs_ondrel/pantallas/acciones/cuadros_en_qml.h"
+#include "docs_ondrel/pantallas/acciones/respuesta_de_cuadro.h"
+#include "en_curso.h"
+
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray ventanaQml = R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow {
+    width: 1280
+    height: 800
+    visible: true
+    property alias pantalla: pantalla
+    Item { id: pantalla; anchors.fill: parent }
+}
+)";
+
+template<typename T>
+T esperarAlgo(EnCurso<T> &enCurso)
+{
+    enCurso.esperar(std::chrono::seconds(5));
+    return enCurso.valor();
+}
+
+} // namespace
+
+void PruebaCuadrosEnPantalla::initTestCase()
+{
+    m_motor = std::make_unique<QQmlEngine>();
+    m_motor->addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent componente(m_motor.get());
+    componente.setData(ventanaQml, QUrl(u"qrc:/prueba/Ventana.qml"_s));
+    m_ventana.reset(componente.create());
+    QVERIFY2(m_ventana, qPrintable(componente.errorString()));
+    m_pantalla = m_ventana->property("pantalla").value<QQuickItem *>();
+    QVERIFY(m_pantalla && m_pantalla->window());
+}
+
+void PruebaCuadrosEnPantalla::cleanup()
+{
+    // Whatever a test left open goes before the next one.
+    for (QObject *hijo : m_pantalla->window()->contentItem()->children()) {
+        if (QByteArray(hijo->metaObject()->className()).contains("_QMLTYPE_"))
+            delete hijo;
+    }
+    QCoreApplication::processEvents();
+}
+
+// The open dialog or message of that QML type, made by the actions.
+QObject *PruebaCuadrosEnPantalla::abierto(const char *tipo) const
+{
+    QObject *hallado = nullptr;
+    for (QObject *hijo : m_pantalla->window()->contentItem()->children()) {
+        if (QByteArray(hijo->metaObject()->className()).startsWith(tipo))
+            hallado = hijo;
+    }
+    return hallado;
+}
+
+void PruebaCuadrosEnPantalla::confirmarEliminar()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    const Entrada a(u"Plan.pdf"_s, u"/c/Plan.pdf"_s, false);
+
+    EnCurso<bool> si(cuadros.confirmarEliminar({a}));
+    QTRY_VERIFY(abierto("CuadroEliminar"));
+    QCOMPARE(abierto("CuadroEliminar")->property("titulo").toString(), u"Delete “Plan.pdf”?"_s);
+    QMetaObject::invokeMethod(abierto("CuadroEliminar"), "cerrar", Q_ARG(QVariant, true));
+    QVERIFY(esperarAlgo(si));
+
+    EnCurso<bool> descartado(cuadros.confirmarEliminar({a, a}));
+    QTRY_VERIFY(abierto("CuadroEliminar"));
+    QMetaObject::invokeMethod(abierto("CuadroEliminar"), "close");
+    QVERIFY2(!esperarAlgo(descartado), "dismissing answers no");
+}
+
+void PruebaCuadrosEnPantalla::pedirNombreSeleccionaSinExtension()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    EnCurso<std::optional<QString>> nombre(cuadros.pedirNombre(u"Save"_s, u"photo.jpg"_s, u"Rename"_s));
+    QTRY_VERIFY(abierto("CuadroDeNombre"));
+    QObject *cuadro = abierto("CuadroDeNombre");
+    QQuickItem *campo = nullptr;
+    QTRY_VERIFY((campo = [cuadro]() -> QQuickItem * {
+        for (QQuickItem *item : cuadro->property("contentItem").value<QQuickItem *>()->findChildren<QQuickItem *>())
+            if (item->inherits("QQuickTextInput"))
+                return item;
+        return nullptr;
+    }()));
+    QCOMPARE(campo->property("selectedText").toString(), u"photo"_s);
+    QVERIFY(campo->hasActiveFocus());
+
+    // Typing replaces the name and keeps the extension; Enter confirms.
+    for (const char letra : {'b', 'e', 'a', 'c', 'h'})
+        QTest::keyClick(m_pantalla->window(), letra);
+    QCOMPARE(campo->property("text").toString(), u"beach.jpg"_s);
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Return);
+    QCOMPARE(esperarAlgo(nombre), std::optional<QString>(u"beach.jpg"_s));
+
+    EnCurso<std::optional<QString>> cancelado(cuadros.pedirNombre(u"Create"_s, u"untitled folder"_s, u"New Folder"_s));
+    QTRY_VERIFY(abierto("CuadroDeNombre"));
+    // The suggested name itself cannot be confirmed.
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Return);
+    QVERIFY(!cancelado.terminada());
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Escape);
+    QCOMPARE(esperarAlgo(cancelado), std::nullopt);
+}
+
+void PruebaCuadrosEnPantalla::elegirDestino()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    EnCurso<std::optional<QString>> destino(cuadros.elegirDestino(false, {u"/c/a"_s}));
+    QTRY_VERIFY(abierto("CuadroElegirDestino"));
+    QObject *cuadro = abierto("CuadroElegirDestino");
+    QCOMPARE(cuadro->property("width").toReal(), 500.0);
+    QCOMPARE(cuadro->property("height").toReal(), 560.0);
+    QMetaObject::invokeMethod(cuadro, "cerrar", Q_ARG(QVariant, u"/c/b"_s));
+    QCOMPARE(esperarAlgo(destino), std::optional<QString>(u"/c/b"_s));
+
+    EnCurso<std::optional<QString>> nada(cuadros.elegirDestino(true, {u"/c/a"_s}));
+    QTRY_VERIFY(abierto("CuadroElegirDestino"));
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Escape);
+    QCOMPARE(esperarAlgo(nada), std::nullopt);
+}
+
+void PruebaCuadrosEnPantalla::menu_data()
+{
+    QTest::addColumn<bool>("conPosicion");
+    QTest::addColumn<QByteArray>("tipo");
+
+    QTest::newRow("pop-up at the pointer") << true << QByteArray("MenuDeOpciones");
+    QTest::newRow("sheet without a position") << false << QByteArray("HojaDeOpciones");
+}
+
+void PruebaCuadrosEnPantalla::menu()
+{
+    QFETCH(bool, conPosicion);
+    QFETCH(QByteArray, tipo);
+
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    const auto opciones = OpcionDeArchivo::de(Entrada(u"a.txt"_s, u"/c/a.txt"_s, false), true);
+    const std::optional<QPointF> posicion = conPosicion ? std::optional(QPointF(200, 150)) : std::nullopt;
+    EnCurso<std::optional<int>> elegida(cuadros.elegirOpcion(opciones, posicion, u"a.txt"_s));
+    QTRY_VERIFY(abierto(tipo.constData()));
+    QObject *menu = abierto(tipo.constData());
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QMetaObject::invokeMethod(menu, "close");
+    QCOMPARE(esperarAlgo(elegida), std::nullopt);
+
+    EnCurso<std::optional<int>> otra(cuadros.elegirOpcion(opciones, posicion, u"a.txt"_s));
+    QTRY_VERIFY(abierto(tipo.constData()));
+    menu = abierto(tipo.constData());
+    QTRY_VERIFY(menu->property("opened").toBool());
+    menu->setProperty("elegida", 3);
+    QMetaObject::invokeMethod(menu, "close");
+    QCOMPARE(esperarAlgo(otra), std::optional<int>(3));
+}
+
+void PruebaCuadrosEnPantalla::unAvisoALaVez()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    int deshechos = 0;
+    cuadros.avisar(u"1 item deleted"_s, [&deshechos] { ++deshechos; });
+    QTRY_VERIFY(abierto("Aviso_"));
+    QPointer<QObject> primero = abierto("Aviso_");
+    QCOMPARE(primero->property("deshacer").toBool(), true);
+
+    cuadros.avisar(u"Renamed"_s);
+    QTRY_VERIFY(!primero);
+    QObject *segundo = abierto("Aviso_");
+    QVERIFY(segundo);
+    QCOMPARE(segundo->property("texto").toString(), u"Renamed"_s);
+    QCOMPARE(segundo->property("duracion").toInt(), 3000);
+    QCOMPARE(deshechos, 0);
+
+    cuadros.avisar(u"2 items moved"_s, [&deshechos] { ++deshechos; });
+    QTRY_VERIFY(abierto("Aviso_") && abierto("Aviso_") != segundo);
+    auto *respuesta = abierto("Aviso_")->property("respuesta").value<RespuestaDeCuadro *>();
+    QVERIFY(respuesta);
+    respuesta->responder(true);
+    QCOMPARE(deshechos, 1);
+}
+
+void PruebaCuadrosEnPantalla::avisoDeDescargaSeVaConElla()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    AvisoDeAvance *avance = cuadros.avisarAvance(u"video.mp4"_s);
+    QTRY_VERIFY(abierto("AvisoDeDescarga"));
+    QPointer<QObject> aviso = abierto("AvisoDeDescarga");
+    avance->avanzar(50, 100);
+    QCOMPARE(avance->porciento(), 50);
+    delete avance;
+    QTRY_VERIFY(!aviso);
+}
+
+void PruebaCuadrosEnPantalla::atajosYZonaDeSoltar()
+{
+    for (const char *archivo : {"AtajosDeAcciones.qml", "ZonaDeSoltar.qml"}) {
+        QQmlComponent componente(m_motor.get(), QUrl(u"qrc:/qt/qml/DocsOndrel/Acciones/"_s + QLatin1String(archivo)));
+        std::unique_ptr<QObject> pieza(componente.createWithInitialProperties(
+            {{u"parent"_s, QVariant::fromValue(m_pantalla)}}));
+        QVERIFY2(pieza, qPrintable(componente.errorString()));
+    }
+}

@@ -1,0 +1,307 @@
+#include "prueba_vista_previa.h"
+
+#include "docs_ondrel/pantallas/vista_previa/direccion_de_archivo.h"
+#include "docs_ondrel/pantallas/vista_previa/estado_vista_previa.h"
+#include "docs_ondrel/pantallas/vista_previa/formato_de_tiempo.h"
+#include "docs_ondrel/pantallas/vista_previa/hoja_pdf.h"
+#include "docs_ondrel/pantallas/vista_previa/texto_de_vista.h"
+#include "docs_ondrel/piezas/alcance_docs.h"
+#include "docs_ondrel/servicios/carpeta_temporal_privada.h"
+#include "docs_ondrel/servicios/preferencias.h"
+#include "en_curso.h"
+#include "plataforma_falsa.h"
+#include "tema/movimiento.h"
+#include "l10n/idiomas.h"
+
+#include <QMimeDatabase>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Entrada archivo(const QString &nombre)
+{
+    const QString tipo = QMimeDatabase().mimeTypeForFile(nombre, QMimeDatabase::MatchExtension).name();
+    return Entrada(nombre, u"/c/"_s + nombre, false, 0, QDateTime(), tipo);
+}
+
+QList<Entrada> archivos(const QStringList &nombres)
+{
+    QList<Entrada> lista;
+    for (const QString &n : nombres)
+        lista.append(archivo(n));
+    return lista;
+}
+
+const QByteArray ventanaQml = R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow { width: 1280; height: 800; visible: true }
+)";
+
+} // namespace
+
+void PruebaVistaPrevia::initTestCase()
+{
+    QVERIFY(m_local.isValid());
+    QVERIFY(m_entorno.arrancar());
+    m_preferencias = std::make_unique<Preferencias>(
+        std::make_unique<QSettings>(m_local.filePath(u"preferencias.ini"_s), QSettings::IniFormat));
+    PlataformaDocs plataforma{std::make_shared<DialogoGuardarFalso>(), nullptr,
+                              std::make_shared<CarpetaTemporalPrivada>(m_local.filePath(u"temporal"_s)),
+                              std::make_shared<CompartidorFalso>(), std::make_shared<LanzadorFalso>()};
+    m_alcance = std::make_unique<AlcanceDocs>(m_entorno.nas.get(), m_preferencias.get(), u"ana"_s, plataforma);
+    for (const Lugar &l : esperarTarea(m_entorno.docs->lugares()))
+        if (l.nombre() == "Familia"_L1)
+            m_familia = esperarTarea(m_entorno.docs->carpeta(l.ruta())).entradas();
+    QVERIFY(!m_familia.isEmpty());
+
+    m_motor = std::make_unique<QQmlEngine>();
+    m_motor->addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent componente(m_motor.get());
+    componente.setData(ventanaQml, QUrl(u"qrc:/prueba/Ventana.qml"_s));
+    m_ventana.reset(componente.create());
+    QVERIFY2(m_ventana, qPrintable(componente.errorString()));
+}
+
+void PruebaVistaPrevia::cleanupTestCase()
+{
+    m_ventana.reset();
+    m_motor.reset();
+    m_alcance.reset();
+    m_entorno.parar();
+}
+
+Entrada PruebaVistaPrevia::deFamilia(const QString &nombre) const
+{
+    for (const Entrada &e : m_familia)
+        if (e.nombre() == nombre)
+            return e;
+    return {};
+}
+
+std::unique_ptr<QObject> PruebaVistaPrevia::crear(const QString &archivo, const QVariantMap &propiedades)
+{
+    QQmlComponent componente(m_motor.get(), QUrl(u"qrc:/qt/qml/DocsOndrel/VistaPrevia/"_s + archivo));
+    auto *ventana = qobject_cast<QQuickWindow *>(m_ventana.get());
+    QVariantMap todas = propiedades;
+    todas.insert(u"parent"_s, QVariant::fromValue(ventana->contentItem()));
+    std::unique_ptr<QObject> objeto(componente.createWithInitialProperties(todas));
+    if (!objeto)
+        qWarning() << componente.errorString();
+    if (auto *item = qobject_cast<QQuickItem *>(objeto.get())) {
+        item->setWidth(ventana->width());
+        item->setHeight(ventana->height());
+    }
+    return objeto;
+}
+
+void PruebaVistaPrevia::paginaDe_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("pagina");
+
+    QTest::newRow("image") << "foto.jpg" << int(EstadoVistaPrevia::imagen);
+    QTest::newRow("pdf") << "plan.pdf" << int(EstadoVistaPrevia::pdf);
+    QTest::newRow("video") << "paseo.mp4" << int(EstadoVistaPrevia::medios);
+    QTest::newRow("audio") << "nota.mp3" << int(EstadoVistaPrevia::medios);
+    QTest::newRow("text") << "lista.txt" << int(EstadoVistaPrevia::texto);
+    QTest::newRow("document") << "carta.docx" << int(EstadoVistaPrevia::texto);
+    QTest::newRow("spreadsheet") << "cuentas.xlsx" << int(EstadoVistaPrevia::texto);
+    QTest::newRow("presentation") << "charla.pptx" << int(EstadoVistaPrevia::texto);
+    QTest::newRow("compressed") << "viejo.zip" << int(EstadoVistaPrevia::sinVista);
+    QTest::newRow("unknown") << "datos.xyz" << int(EstadoVistaPrevia::sinVista);
+}
+
+void PruebaVistaPrevia::paginaDe()
+{
+    QFETCH(QString, nombre);
+    QFETCH(int, pagina);
+    QCOMPARE(int(EstadoVistaPrevia::paginaDe(archivo(nombre))), pagina);
+    QCOMPARE(int(EstadoVistaPrevia::paginaDe(Entrada(nombre, u"/c/"_s + nombre, true))),
+             int(EstadoVistaPrevia::sinVista));
+}
+
+void PruebaVistaPrevia::inicio_data()
+{
+    QTest::addColumn<QStringList>("nombres");
+    QTest::addColumn<QString>("inicial");
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<int>("cuantas");
+
+    QTest::newRow("found") << QStringList{u"a"_s, u"b"_s, u"c"_s} << "c" << 2 << 3;
+    QTest::newRow("not among them") << QStringList{u"a"_s, u"b"_s} << "z" << 0 << 2;
+    QTest::newRow("no files: the opened one alone") << QStringList{} << "z" << 0 << 1;
+}
+
+void PruebaVistaPrevia::inicio()
+{
+    QFETCH(QStringList, nombres);
+    QFETCH(QString, inicial);
+    QFETCH(int, indice);
+    QFETCH(int, cuantas);
+
+    EstadoVistaPrevia estado;
+    estado.setInicial(archivo(inicial));
+    estado.setEntradas(archivos(nombres));
+    QCOMPARE(estado.indice(), indice);
+    QCOMPARE(estado.cuantas(), cuantas);
+}
+
+void PruebaVistaPrevia::pasos()
+{
+    EstadoVistaPrevia estado;
+    estado.setEntradas(archivos({u"a"_s, u"b"_s, u"c"_s}));
+    estado.setInicial(archivo(u"a"_s));
+    QCOMPARE(estado.destino(-1), -1);
+    QCOMPARE(estado.destino(+1), 1);
+    estado.setIndice(2);
+    QCOMPARE(estado.actual().nombre(), u"c"_s);
+    QCOMPARE(estado.destino(+1), -1);
+    QCOMPARE(estado.destino(-1), 1);
+
+    EstadoVistaPrevia una;
+    una.setEntradas(archivos({u"a"_s}));
+    QCOMPARE(una.destino(+1), -1);
+    QCOMPARE(una.destino(-1), -1);
+}
+
+void PruebaVistaPrevia::pasoSinMovimiento()
+{
+    EstadoVistaPrevia estado;
+    QSignalSpy cambio(&estado, &EstadoVistaPrevia::duracionDePasoChanged);
+    Movimiento::instancia()->setReducido(false);
+    QCOMPARE(estado.duracionDePaso(), 220);
+    Movimiento::instancia()->setReducido(true);
+    QCOMPARE(estado.duracionDePaso(), 0);
+    QCOMPARE(cambio.size(), 1);
+    Movimiento::instancia()->setReducido(false);
+}
+
+void PruebaVistaPrevia::formatoDeTiempo_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("zero") << qint64(0) << "0:00";
+    QTest::newRow("seconds") << qint64(3900) << "0:03";
+    QTest::newRow("minutes") << qint64(754000) << "12:34";
+    QTest::newRow("hours") << qint64(3723000) << "1:02:03";
+    QTest::newRow("unknown") << qint64(-1) << "0:00";
+}
+
+void PruebaVistaPrevia::formatoDeTiempo()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, texto);
+    QCOMPARE(FormatoDeTiempo::de(ms), texto);
+}
+
+void PruebaVistaPrevia::texto_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<bool>("monoespaciado");
+
+    QTest::newRow("plain text") << "Lista de compras.txt" << int(TextoDeVista::listo) << true;
+    QTest::newRow("empty text") << "Vacío.txt" << int(TextoDeVista::sinVista) << true;
+}
+
+void PruebaVistaPrevia::texto()
+{
+    QFETCH(QString, nombre);
+    QFETCH(int, estado);
+    QFETCH(bool, monoespaciado);
+
+    const Entrada entrada = deFamilia(nombre);
+    QVERIFY(!entrada.ruta().isEmpty());
+    TextoDeVista texto;
+    texto.setProperty("alcance", QVariant::fromValue(m_alcance.get()));
+    texto.setProperty("entrada", QVariant::fromValue(entrada));
+    texto.pedir();
+    QCOMPARE(texto.estado(), TextoDeVista::cargando);
+    QTRY_COMPARE(int(texto.estado()), estado);
+    QCOMPARE(texto.monoespaciado(), monoespaciado);
+    if (estado == TextoDeVista::listo)
+        QVERIFY(texto.texto().contains(u"Leche"_s));
+}
+
+void PruebaVistaPrevia::direccionDelArchivo()
+{
+    DireccionDeArchivo direccion;
+    direccion.setProperty("alcance", QVariant::fromValue(m_alcance.get()));
+    direccion.setProperty("ruta", deFamilia(u"Paseo.mp4"_s).ruta());
+    direccion.pedir();
+    QTRY_VERIFY(!direccion.direccion().isEmpty());
+    QCOMPARE(direccion.direccion().host(), u"127.0.0.1"_s);
+    QVERIFY(QUrlQuery(direccion.direccion()).hasQueryItem(u"t"_s));
+}
+
+void PruebaVistaPrevia::primeraHojaPdf()
+{
+    auto hoja = crear(u"PaginaPdf.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                          {u"entrada"_s, QVariant::fromValue(deFamilia(u"Informe.pdf"_s))}});
+    QVERIFY(hoja);
+    HojaPdf *pdf = hoja->findChild<HojaPdf *>();
+    QVERIFY(pdf);
+    QTRY_COMPARE_WITH_TIMEOUT(pdf->estado(), HojaPdf::listo, 10000);
+    QVERIFY(pdf->proporcion() > 0.5 && pdf->proporcion() < 1.0);
+    QVERIFY(pdf->width() > 100);
+}
+
+void PruebaVistaPrevia::mediosListos_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("video") << "Paseo.mp4";
+    QTest::newRow("audio") << "Nota de voz.mp3";
+}
+
+void PruebaVistaPrevia::mediosListos()
+{
+    QFETCH(QString, nombre);
+    auto pagina = crear(u"PaginaMedios.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                               {u"entrada"_s, QVariant::fromValue(deFamilia(nombre))}});
+    QVERIFY(pagina);
+    QTRY_VERIFY_WITH_TIMEOUT(pagina->property("listo").toBool() || pagina->property("fallido").toBool(), 15000);
+    QObject *reproductor = pagina->property("reproductor").value<QObject *>();
+    QVERIFY2(!pagina->property("fallido").toBool(), qPrintable(reproductor->property("errorString").toString()));
+    QVERIFY(reproductor->property("duration").toLongLong() > 0);
+    QCOMPARE(reproductor->property("playbackState").toInt(), 0); // stopped: nothing plays by itself
+}
+
+void PruebaVistaPrevia::pantallaConTeclas()
+{
+    const QList<Entrada> entradas{deFamilia(u"Lista de compras.txt"_s), deFamilia(u"Informe.pdf"_s),
+                                  deFamilia(u"Fotos viejas.zip"_s)};
+    QVariantList lista;
+    for (const Entrada &e : entradas)
+        lista.append(QVariant::fromValue(e));
+    auto pantalla = crear(u"PantallaVistaPrevia.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                                        {u"entradas"_s, lista},
+                                                        {u"inicial"_s, QVariant::fromValue(entradas[1])}});
+    QVERIFY(pantalla);
+    auto *estado = pantalla->property("estado").value<EstadoVistaPrevia *>();
+    QCOMPARE(estado->indice(), 1);
+    auto *ventana = qobject_cast<QQuickWindow *>(m_ventana.get());
+    QTRY_VERIFY(qobject_cast<QQuickItem *>(pantalla.get())->hasActiveFocus());
+
+    QTest::keyClick(ventana, Qt::Key_Right);
+    QCOMPARE(estado->indice(), 2);
+    QTest::keyClick(ventana, Qt::Key_Right);
+    QCOMPARE(estado->indice(), 2);
+    QTest::keyClick(ventana, Qt::Key_Left);
+    QTest::keyClick(ventana, Qt::Key_Left);
+    QTest::keyClick(ventana, Qt::Key_Left);
+    QCOMPARE(estado->indice(), 0);
+    QCOMPARE(estado->actual().nombre(), u"Lista de compras.txt"_s);
+
+    QSignalSpy cerrar(pantalla.get(), SIGNAL(cerrar()));
+    QTest::keyClick(ventana, Qt::Key_Escape);
+    QCOMPARE(cerrar.size(), 1);
+}
