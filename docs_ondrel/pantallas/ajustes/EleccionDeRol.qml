@@ -69,7 +69,7 @@ GrupoDeFilas {
                         width: parent.width
                         text: ReglasDePersonas.descripcionDeRol(fila.modelData)
                         color: Tema.grises.tintaSuave
-                        font.pixelSize: 12.5
+                        font.pixelSize: 13
                         lineHeight: 1.3
                         wrapMode: Text.Wrap
                     }

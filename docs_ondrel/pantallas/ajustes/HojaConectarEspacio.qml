@@ -70,7 +70,7 @@ CuerpoDeCuadro {
         topPadding: 4
         text: conexion.error
         color: Tema.app.error
-        font.pixelSize: 13.5
+        font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text

@@ -95,7 +95,7 @@ CuerpoDeCuadro {
         visible: nueva.error !== ""
         text: nueva.error
         color: Tema.app.error
-        font.pixelSize: 13.5
+        font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
