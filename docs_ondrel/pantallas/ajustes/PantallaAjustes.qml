@@ -50,8 +50,9 @@ MarcoDeAjustes {
     }
 
     Column {
+        id: grupoDelEspacio
         width: parent.width
-        visible: ReglasDePersonas.verEspacio(pantalla.persona)
+        visible: pantalla.alcance !== null && ReglasDePersonas.verEspacio(pantalla.persona)
         topPadding: 8
 
         GrupoDeFilas {
@@ -61,7 +62,7 @@ MarcoDeAjustes {
             Loader {
                 width: parent.width
                 // Made anew for each account, and only for those who can have a space.
-                active: parent.parent.visible && pantalla.alcance !== null
+                active: grupoDelEspacio.visible
                 sourceComponent: FilaTuEspacio {
                     alcance: pantalla.alcance
                     onAviso: (texto) => pantalla.aviso(texto)

@@ -93,7 +93,7 @@ MarcoDeAjustes {
                             }
                             Chevron {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: fila.modelData.entrable
+                                opacity: fila.modelData.entrable ? 1 : 0
                             }
                         }
                     }
