@@ -65,6 +65,7 @@ MarcoDeAjustes {
                 model: lista.filas
 
                 FilaDeCuadro {
+                    id: fila
                     required property var modelData
                     width: parent.width
                     titulo: modelData.titulo
@@ -72,7 +73,7 @@ MarcoDeAjustes {
                     tocable: true
                     delante: Component {
                         InicialDePersona {
-                            texto: modelData.inicial
+                            texto: fila.modelData.inicial
                             diametro: 36
                         }
                     }
