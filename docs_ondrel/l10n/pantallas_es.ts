@@ -249,6 +249,24 @@
         </message>
     </context>
     <context>
+        <name>CarpetasDelNas</name>
+        <message>
+            <source>Add Folder</source>
+            <translation>Agregar carpeta</translation>
+        </message>
+        <message>
+            <source>NAS</source>
+            <translation>NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConexionDeEspacio</name>
+        <message>
+            <source>Fill in both fields</source>
+            <translation>Completá los dos campos</translation>
+        </message>
+    </context>
+    <context>
         <name>CuadroDeNombre</name>
         <message>
             <source>Cancel</source>
@@ -301,6 +319,17 @@
         </message>
     </context>
     <context>
+        <name>EspacioPropio</name>
+        <message>
+            <source>Not connected</source>
+            <translation>Sin conectar</translation>
+        </message>
+        <message>
+            <source>Your NAS space is connected</source>
+            <translation>Tu espacio del NAS quedó conectado</translation>
+        </message>
+    </context>
+    <context>
         <name>EstadoAvanceDeSubidas</name>
         <message numerus="yes">
             <source>%n file(s) didn't upload</source>
@@ -332,6 +361,150 @@
         </message>
     </context>
     <context>
+        <name>EstadoDeCarpetaDeLaCasa</name>
+        <message>
+            <source>%1 · Not on the NAS: it was moved or deleted</source>
+            <translation>%1 · No está en el NAS: la movieron o la eliminaron</translation>
+        </message>
+        <message>
+            <source>Renamed</source>
+            <translation>Nombre cambiado</translation>
+        </message>
+        <message>
+            <source>“%1” was removed from Docs</source>
+            <translation>«%1» ya no está en Docs</translation>
+        </message>
+    </context>
+    <context>
+        <name>EstadoDePersona</name>
+        <message>
+            <source>Not connected</source>
+            <translation>Sin conectar</translation>
+        </message>
+        <message>
+            <source>%1 connects it in Settings with their NAS user.</source>
+            <translation>Lo conecta %1 desde Ajustes, con su usuario del NAS.</translation>
+        </message>
+        <message>
+            <source>%1 was removed from Docs</source>
+            <translation>%1 ya no está en Docs</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilaTuEspacio</name>
+        <message>
+            <source>Your NAS Space</source>
+            <translation>Tu espacio del NAS</translation>
+        </message>
+        <message>
+            <source>It's your NAS user's folder. It shows at the top of Browse.</source>
+            <translation>Es la carpeta de tu usuario del NAS. Aparece en Explorar, arriba de todo.</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message>
+            <source>It stops showing in Docs. Nothing is deleted from the NAS; to get it back, connect it again.</source>
+            <translation>Deja de verse en Docs. En el NAS no se elimina nada; para volver, lo conectás de nuevo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaConectarEspacio</name>
+        <message>
+            <source>Connect Your NAS Space</source>
+            <translation>Conectar tu espacio del NAS</translation>
+        </message>
+        <message>
+            <source>Enter the username and password you use for the NAS. Docs shows them to the NAS to know the folder is yours, and doesn't keep them.</source>
+            <translation>Escribí el usuario y la contraseña con los que entrás al NAS. Docs se los muestra al NAS para saber que la carpeta es tuya y no los guarda.</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message>
+            <source>NAS username</source>
+            <translation>Usuario del NAS</translation>
+        </message>
+        <message>
+            <source>NAS password</source>
+            <translation>Contraseña del NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaNombre</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaPersonaNueva</name>
+        <message>
+            <source>Add Person</source>
+            <translation>Agregar persona</translation>
+        </message>
+        <message>
+            <source>To sign in to Docs. It doesn't create a NAS user.</source>
+            <translation>Para entrar a Docs. No crea un usuario en el NAS.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Agregar</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Correo</translation>
+        </message>
+        <message>
+            <source>Initial password</source>
+            <translation>Contraseña inicial</translation>
+        </message>
+        <message>
+            <source>At least 8 characters</source>
+            <translation>Al menos 8 letras o números</translation>
+        </message>
+        <message>
+            <source>Role</source>
+            <translation>Rol</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListaDeCarpetasDeLaCasa</name>
+        <message>
+            <source>Add NAS folders so the people you choose can see them. Nothing moves on the NAS.</source>
+            <translation>Agregá carpetas del NAS para que las vean las personas que elijas. En el NAS no se mueve nada.</translation>
+        </message>
+        <message>
+            <source>There are no household folders yet.</source>
+            <translation>Todavía no hay carpetas de la casa.</translation>
+        </message>
+        <message>
+            <source>Folder “%1” added</source>
+            <translation>Carpeta «%1» agregada</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListaDeSubidas</name>
+        <message>
+            <source>Nothing uploaded yet</source>
+            <translation>Nada subido todavía</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>Clear List</source>
+            <translation>Borrar la lista</translation>
+        </message>
+    </context>
+    <context>
         <name>NombreDeLugar</name>
         <message>
             <source>%1’s NAS space</source>
@@ -341,6 +514,21 @@
         <message>
             <source>Your NAS Space</source>
             <translation>Tu espacio del NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuevaPersona</name>
+        <message>
+            <source>That email isn't valid</source>
+            <translation>Ese correo no sirve</translation>
+        </message>
+        <message>
+            <source>At least 8 characters</source>
+            <translation>Al menos 8 letras o números</translation>
+        </message>
+        <message>
+            <source>That didn't work. Try again in a moment.</source>
+            <translation>No se pudo. Probá de nuevo en un rato.</translation>
         </message>
     </context>
     <context>
@@ -379,6 +567,50 @@
             <source>Sign Out</source>
             <translation>Cerrar sesión</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administración</translation>
+        </message>
+        <message>
+            <source>People</source>
+            <translation>Personas</translation>
+        </message>
+        <message>
+            <source>Household Folders</source>
+            <translation>Carpetas de la casa</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Apariencia</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Oscuro</translation>
+        </message>
+        <message>
+            <source>Uploads</source>
+            <translation>Subidas</translation>
+        </message>
+        <message>
+            <source>Docs by Ondrel</source>
+            <translation>Docs by Ondrel</translation>
+        </message>
+        <message>
+            <source>Your files, at home.</source>
+            <translation>Tus archivos, en tu casa.</translation>
+        </message>
     </context>
     <context>
         <name>PantallaCarpeta</name>
@@ -389,6 +621,79 @@
         <message>
             <source>Select</source>
             <translation>Seleccionar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaCarpetaDeLaCasa</name>
+        <message>
+            <source>Location on the NAS</source>
+            <translation>Ubicación en el NAS</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+        <message>
+            <source>This is how it shows in Docs; it doesn't change on the NAS</source>
+            <translation>Se ve así en Docs; en el NAS no cambia</translation>
+        </message>
+        <message>
+            <source>Who sees it</source>
+            <translation>Quién la ve</translation>
+        </message>
+        <message>
+            <source>Whole household</source>
+            <translation>Toda la casa</translation>
+        </message>
+        <message>
+            <source>Everyone in Docs sees it, including people you add later.</source>
+            <translation>La ven todas las personas de Docs, también las que agregues después.</translation>
+        </message>
+        <message>
+            <source>Remove from Docs</source>
+            <translation>Quitar de Docs</translation>
+        </message>
+        <message>
+            <source>Remove “%1” from Docs?</source>
+            <translation>¿Quitar «%1» de Docs?</translation>
+        </message>
+        <message>
+            <source>Nothing is deleted from the NAS: the folder and its files stay where they are. It just stops showing in Docs.</source>
+            <translation>En el NAS no se elimina nada: la carpeta y sus archivos quedan donde están. Solo deja de verse en Docs.</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Quitar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaCarpetasDeLaCasa</name>
+        <message>
+            <source>Household Folders</source>
+            <translation>Carpetas de la casa</translation>
+        </message>
+        <message>
+            <source>Add Folder</source>
+            <translation>Agregar carpeta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaElegirCarpetaDelNas</name>
+        <message>
+            <source>No folders inside.</source>
+            <translation>No hay carpetas adentro.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Agregar</translation>
+        </message>
+        <message>
+            <source>Add NAS folders so the people you choose can see them. Nothing moves on the NAS.</source>
+            <translation>Agregá carpetas del NAS para que las vean las personas que elijas. En el NAS no se mueve nada.</translation>
         </message>
     </context>
     <context>
@@ -408,6 +713,76 @@
         <message>
             <source>Household</source>
             <translation>De la casa</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaPersona</name>
+        <message>
+            <source>Role</source>
+            <translation>Rol</translation>
+        </message>
+        <message>
+            <source>Another administrator can change your own role.</source>
+            <translation>Tu propio rol lo cambia otra persona que administre.</translation>
+        </message>
+        <message>
+            <source>Household folders they see</source>
+            <translation>Carpetas de la casa que ve</translation>
+        </message>
+        <message>
+            <source>There are no household folders yet.</source>
+            <translation>Todavía no hay carpetas de la casa.</translation>
+        </message>
+        <message>
+            <source>They'll see the ones you check. Folders for the whole household are already visible.</source>
+            <translation>Las que marques las va a ver. Las de toda la casa ya las ve.</translation>
+        </message>
+        <message>
+            <source>NAS space</source>
+            <translation>Espacio del NAS</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message>
+            <source>Disconnect %1’s NAS space?</source>
+            <translation>¿Desconectar el espacio del NAS de %1?</translation>
+        </message>
+        <message>
+            <source>It stops showing in Docs. Nothing is deleted from the NAS, and it can be connected again.</source>
+            <translation>Deja de verse en Docs. En el NAS no se elimina nada, y se puede conectar de nuevo.</translation>
+        </message>
+        <message>
+            <source>Delete Person</source>
+            <translation>Eliminar persona</translation>
+        </message>
+        <message>
+            <source>Delete %1?</source>
+            <translation>¿Eliminar a %1?</translation>
+        </message>
+        <message>
+            <source>They won't be able to sign in to Docs anymore. Nothing is deleted from the NAS: their files stay where they are.</source>
+            <translation>Ya no va a poder entrar a Docs. En el NAS no se elimina nada: sus archivos quedan donde están.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaPersonas</name>
+        <message>
+            <source>People</source>
+            <translation>Personas</translation>
+        </message>
+        <message>
+            <source>Add Person</source>
+            <translation>Agregar persona</translation>
+        </message>
+        <message>
+            <source>Each person signs in to Docs with their email and password. Docs doesn't create NAS users.</source>
+            <translation>Cada persona entra a Docs con su correo y su contraseña. Docs no crea usuarios en el NAS.</translation>
         </message>
     </context>
     <context>
@@ -454,6 +829,107 @@
         <message>
             <source>Download</source>
             <translation>Descargar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preguntar</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReglasDeCarpetas</name>
+        <message>
+            <source>Whole household</source>
+            <translation>Toda la casa</translation>
+        </message>
+        <message>
+            <source>Nobody sees it</source>
+            <translation>No la ve nadie</translation>
+        </message>
+        <message>
+            <source>1 person sees it</source>
+            <translation>La ve 1 persona</translation>
+        </message>
+        <message>
+            <source>%1 people see it</source>
+            <translation>La ven %1 personas</translation>
+        </message>
+        <message>
+            <source>Not on the NAS: it was moved or deleted</source>
+            <translation>No está en el NAS: la movieron o la eliminaron</translation>
+        </message>
+        <message>
+            <source>Already a household folder</source>
+            <translation>Ya es de la casa</translation>
+        </message>
+        <message>
+            <source>Inside a household folder</source>
+            <translation>Queda adentro de una carpeta de la casa</translation>
+        </message>
+        <message>
+            <source>Personal: belongs to someone's NAS user</source>
+            <translation>Personal: es del usuario de alguien en el NAS</translation>
+        </message>
+        <message>
+            <source>The NAS personal folders</source>
+            <translation>Las carpetas personales del NAS</translation>
+        </message>
+        <message>
+            <source>Has a household folder inside</source>
+            <translation>Tiene adentro una carpeta de la casa</translation>
+        </message>
+        <message>
+            <source>It overlaps a household folder that's already there.</source>
+            <translation>Se pisa con una carpeta de la casa que ya está.</translation>
+        </message>
+        <message>
+            <source>NAS system folder</source>
+            <translation>Carpeta del sistema del NAS</translation>
+        </message>
+        <message>
+            <source>Has personal folders inside</source>
+            <translation>Tiene adentro carpetas personales</translation>
+        </message>
+        <message>
+            <source>Can't be added</source>
+            <translation>No se puede agregar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReglasDePersonas</name>
+        <message>
+            <source>Administrator</source>
+            <translation>Administrador</translation>
+        </message>
+        <message>
+            <source>Guest</source>
+            <translation>Invitado</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Estándar</translation>
+        </message>
+        <message>
+            <source>Besides their own files, adds people and household folders.</source>
+            <translation>Además de lo suyo, agrega personas y carpetas de la casa.</translation>
+        </message>
+        <message>
+            <source>Only sees the household folders you give them. Can't connect a NAS space.</source>
+            <translation>Solo ve las carpetas de la casa que le des. No conecta un espacio del NAS.</translation>
+        </message>
+        <message>
+            <source>Sees their NAS space and the household folders you give them.</source>
+            <translation>Ve su espacio del NAS y las carpetas de la casa que le des.</translation>
+        </message>
+        <message>
+            <source> (you)</source>
+            <translation> (vos)</translation>
+        </message>
+        <message>
+            <source>Connected: %1</source>
+            <translation>Conectado: %1</translation>
         </message>
     </context>
     <context>

@@ -249,6 +249,24 @@
         </message>
     </context>
     <context>
+        <name>CarpetasDelNas</name>
+        <message>
+            <source>Add Folder</source>
+            <translation>Adicionar pasta</translation>
+        </message>
+        <message>
+            <source>NAS</source>
+            <translation>NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConexionDeEspacio</name>
+        <message>
+            <source>Fill in both fields</source>
+            <translation>Preencha os dois campos</translation>
+        </message>
+    </context>
+    <context>
         <name>CuadroDeNombre</name>
         <message>
             <source>Cancel</source>
@@ -301,6 +319,17 @@
         </message>
     </context>
     <context>
+        <name>EspacioPropio</name>
+        <message>
+            <source>Not connected</source>
+            <translation>Não conectado</translation>
+        </message>
+        <message>
+            <source>Your NAS space is connected</source>
+            <translation>Seu espaço do NAS foi conectado</translation>
+        </message>
+    </context>
+    <context>
         <name>EstadoAvanceDeSubidas</name>
         <message numerus="yes">
             <source>%n file(s) didn't upload</source>
@@ -332,6 +361,150 @@
         </message>
     </context>
     <context>
+        <name>EstadoDeCarpetaDeLaCasa</name>
+        <message>
+            <source>%1 · Not on the NAS: it was moved or deleted</source>
+            <translation>%1 · Não está no NAS: foi movida ou apagada</translation>
+        </message>
+        <message>
+            <source>Renamed</source>
+            <translation>Nome alterado</translation>
+        </message>
+        <message>
+            <source>“%1” was removed from Docs</source>
+            <translation>“%1” não está mais no Docs</translation>
+        </message>
+    </context>
+    <context>
+        <name>EstadoDePersona</name>
+        <message>
+            <source>Not connected</source>
+            <translation>Não conectado</translation>
+        </message>
+        <message>
+            <source>%1 connects it in Settings with their NAS user.</source>
+            <translation>%1 conecta em Ajustes, com seu usuário do NAS.</translation>
+        </message>
+        <message>
+            <source>%1 was removed from Docs</source>
+            <translation>%1 não está mais no Docs</translation>
+        </message>
+    </context>
+    <context>
+        <name>FilaTuEspacio</name>
+        <message>
+            <source>Your NAS Space</source>
+            <translation>Seu espaço do NAS</translation>
+        </message>
+        <message>
+            <source>It's your NAS user's folder. It shows at the top of Browse.</source>
+            <translation>É a pasta do seu usuário do NAS. Aparece em Explorar, no topo.</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message>
+            <source>It stops showing in Docs. Nothing is deleted from the NAS; to get it back, connect it again.</source>
+            <translation>Deixa de aparecer no Docs. Nada é apagado do NAS; para voltar, conecte de novo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaConectarEspacio</name>
+        <message>
+            <source>Connect Your NAS Space</source>
+            <translation>Conectar seu espaço do NAS</translation>
+        </message>
+        <message>
+            <source>Enter the username and password you use for the NAS. Docs shows them to the NAS to know the folder is yours, and doesn't keep them.</source>
+            <translation>Escreva o usuário e a senha com que você entra no NAS. O Docs os mostra ao NAS para saber que a pasta é sua e não os guarda.</translation>
+        </message>
+        <message>
+            <source>Connect</source>
+            <translation>Conectar</translation>
+        </message>
+        <message>
+            <source>NAS username</source>
+            <translation>Usuário do NAS</translation>
+        </message>
+        <message>
+            <source>NAS password</source>
+            <translation>Senha do NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaNombre</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>HojaPersonaNueva</name>
+        <message>
+            <source>Add Person</source>
+            <translation>Adicionar pessoa</translation>
+        </message>
+        <message>
+            <source>To sign in to Docs. It doesn't create a NAS user.</source>
+            <translation>Para entrar no Docs. Não cria um usuário no NAS.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Initial password</source>
+            <translation>Senha inicial</translation>
+        </message>
+        <message>
+            <source>At least 8 characters</source>
+            <translation>Pelo menos 8 caracteres</translation>
+        </message>
+        <message>
+            <source>Role</source>
+            <translation>Função</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListaDeCarpetasDeLaCasa</name>
+        <message>
+            <source>Add NAS folders so the people you choose can see them. Nothing moves on the NAS.</source>
+            <translation>Adicione pastas do NAS para que as pessoas que você escolher as vejam. Nada muda de lugar no NAS.</translation>
+        </message>
+        <message>
+            <source>There are no household folders yet.</source>
+            <translation>Ainda não há pastas da casa.</translation>
+        </message>
+        <message>
+            <source>Folder “%1” added</source>
+            <translation>Pasta “%1” adicionada</translation>
+        </message>
+    </context>
+    <context>
+        <name>ListaDeSubidas</name>
+        <message>
+            <source>Nothing uploaded yet</source>
+            <translation>Nada enviado ainda</translation>
+        </message>
+        <message>
+            <source>Try Again</source>
+            <translation>Tentar de novo</translation>
+        </message>
+        <message>
+            <source>Clear List</source>
+            <translation>Limpar lista</translation>
+        </message>
+    </context>
+    <context>
         <name>NombreDeLugar</name>
         <message>
             <source>%1’s NAS space</source>
@@ -341,6 +514,21 @@
         <message>
             <source>Your NAS Space</source>
             <translation>Seu espaço do NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>NuevaPersona</name>
+        <message>
+            <source>That email isn't valid</source>
+            <translation>Esse e-mail não é válido</translation>
+        </message>
+        <message>
+            <source>At least 8 characters</source>
+            <translation>Pelo menos 8 caracteres</translation>
+        </message>
+        <message>
+            <source>That didn't work. Try again in a moment.</source>
+            <translation>Não deu certo. Tente de novo em instantes.</translation>
         </message>
     </context>
     <context>
@@ -379,6 +567,50 @@
             <source>Sign Out</source>
             <translation>Sair</translation>
         </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Administration</source>
+            <translation>Administração</translation>
+        </message>
+        <message>
+            <source>People</source>
+            <translation>Pessoas</translation>
+        </message>
+        <message>
+            <source>Household Folders</source>
+            <translation>Pastas da casa</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Aparência</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>Claro</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>Escuro</translation>
+        </message>
+        <message>
+            <source>Uploads</source>
+            <translation>Envios</translation>
+        </message>
+        <message>
+            <source>Docs by Ondrel</source>
+            <translation>Docs by Ondrel</translation>
+        </message>
+        <message>
+            <source>Your files, at home.</source>
+            <translation>Seus arquivos, em casa.</translation>
+        </message>
     </context>
     <context>
         <name>PantallaCarpeta</name>
@@ -389,6 +621,79 @@
         <message>
             <source>Select</source>
             <translation>Selecionar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaCarpetaDeLaCasa</name>
+        <message>
+            <source>Location on the NAS</source>
+            <translation>Local no NAS</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Renomear</translation>
+        </message>
+        <message>
+            <source>This is how it shows in Docs; it doesn't change on the NAS</source>
+            <translation>Aparece assim no Docs; no NAS não muda</translation>
+        </message>
+        <message>
+            <source>Who sees it</source>
+            <translation>Quem vê</translation>
+        </message>
+        <message>
+            <source>Whole household</source>
+            <translation>Casa toda</translation>
+        </message>
+        <message>
+            <source>Everyone in Docs sees it, including people you add later.</source>
+            <translation>Todas as pessoas do Docs veem, inclusive as que você adicionar depois.</translation>
+        </message>
+        <message>
+            <source>Remove from Docs</source>
+            <translation>Remover do Docs</translation>
+        </message>
+        <message>
+            <source>Remove “%1” from Docs?</source>
+            <translation>Remover “%1” do Docs?</translation>
+        </message>
+        <message>
+            <source>Nothing is deleted from the NAS: the folder and its files stay where they are. It just stops showing in Docs.</source>
+            <translation>Nada é apagado do NAS: a pasta e os arquivos ficam onde estão. Só deixa de aparecer no Docs.</translation>
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaCarpetasDeLaCasa</name>
+        <message>
+            <source>Household Folders</source>
+            <translation>Pastas da casa</translation>
+        </message>
+        <message>
+            <source>Add Folder</source>
+            <translation>Adicionar pasta</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaElegirCarpetaDelNas</name>
+        <message>
+            <source>No folders inside.</source>
+            <translation>Não há pastas dentro.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Add NAS folders so the people you choose can see them. Nothing moves on the NAS.</source>
+            <translation>Adicione pastas do NAS para que as pessoas que você escolher as vejam. Nada muda de lugar no NAS.</translation>
         </message>
     </context>
     <context>
@@ -408,6 +713,76 @@
         <message>
             <source>Household</source>
             <translation>Da casa</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaPersona</name>
+        <message>
+            <source>Role</source>
+            <translation>Função</translation>
+        </message>
+        <message>
+            <source>Another administrator can change your own role.</source>
+            <translation>Sua própria função é alterada por outra pessoa que administre.</translation>
+        </message>
+        <message>
+            <source>Household folders they see</source>
+            <translation>Pastas da casa que vê</translation>
+        </message>
+        <message>
+            <source>There are no household folders yet.</source>
+            <translation>Ainda não há pastas da casa.</translation>
+        </message>
+        <message>
+            <source>They'll see the ones you check. Folders for the whole household are already visible.</source>
+            <translation>Vai ver as que você marcar. As da casa toda já vê.</translation>
+        </message>
+        <message>
+            <source>NAS space</source>
+            <translation>Espaço do NAS</translation>
+        </message>
+        <message>
+            <source>Disconnect</source>
+            <translation>Desconectar</translation>
+        </message>
+        <message>
+            <source>Disconnect %1’s NAS space?</source>
+            <translation>Desconectar o espaço do NAS de %1?</translation>
+        </message>
+        <message>
+            <source>It stops showing in Docs. Nothing is deleted from the NAS, and it can be connected again.</source>
+            <translation>Deixa de aparecer no Docs. Nada é apagado do NAS, e dá para conectar de novo.</translation>
+        </message>
+        <message>
+            <source>Delete Person</source>
+            <translation>Apagar pessoa</translation>
+        </message>
+        <message>
+            <source>Delete %1?</source>
+            <translation>Apagar %1?</translation>
+        </message>
+        <message>
+            <source>They won't be able to sign in to Docs anymore. Nothing is deleted from the NAS: their files stay where they are.</source>
+            <translation>Não vai mais conseguir entrar no Docs. Nada é apagado do NAS: os arquivos ficam onde estão.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Apagar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PantallaPersonas</name>
+        <message>
+            <source>People</source>
+            <translation>Pessoas</translation>
+        </message>
+        <message>
+            <source>Add Person</source>
+            <translation>Adicionar pessoa</translation>
+        </message>
+        <message>
+            <source>Each person signs in to Docs with their email and password. Docs doesn't create NAS users.</source>
+            <translation>Cada pessoa entra no Docs com seu e-mail e sua senha. O Docs não cria usuários no NAS.</translation>
         </message>
     </context>
     <context>
@@ -454,6 +829,107 @@
         <message>
             <source>Download</source>
             <translation>Baixar</translation>
+        </message>
+    </context>
+    <context>
+        <name>Preguntar</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReglasDeCarpetas</name>
+        <message>
+            <source>Whole household</source>
+            <translation>Casa toda</translation>
+        </message>
+        <message>
+            <source>Nobody sees it</source>
+            <translation>Ninguém vê</translation>
+        </message>
+        <message>
+            <source>1 person sees it</source>
+            <translation>1 pessoa vê</translation>
+        </message>
+        <message>
+            <source>%1 people see it</source>
+            <translation>%1 pessoas veem</translation>
+        </message>
+        <message>
+            <source>Not on the NAS: it was moved or deleted</source>
+            <translation>Não está no NAS: foi movida ou apagada</translation>
+        </message>
+        <message>
+            <source>Already a household folder</source>
+            <translation>Já é da casa</translation>
+        </message>
+        <message>
+            <source>Inside a household folder</source>
+            <translation>Fica dentro de uma pasta da casa</translation>
+        </message>
+        <message>
+            <source>Personal: belongs to someone's NAS user</source>
+            <translation>Pessoal: é do usuário de alguém no NAS</translation>
+        </message>
+        <message>
+            <source>The NAS personal folders</source>
+            <translation>As pastas pessoais do NAS</translation>
+        </message>
+        <message>
+            <source>Has a household folder inside</source>
+            <translation>Tem uma pasta da casa dentro</translation>
+        </message>
+        <message>
+            <source>It overlaps a household folder that's already there.</source>
+            <translation>Sobrepõe uma pasta da casa que já existe.</translation>
+        </message>
+        <message>
+            <source>NAS system folder</source>
+            <translation>Pasta do sistema do NAS</translation>
+        </message>
+        <message>
+            <source>Has personal folders inside</source>
+            <translation>Tem pastas pessoais dentro</translation>
+        </message>
+        <message>
+            <source>Can't be added</source>
+            <translation>Não dá para adicionar</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReglasDePersonas</name>
+        <message>
+            <source>Administrator</source>
+            <translation>Administrador</translation>
+        </message>
+        <message>
+            <source>Guest</source>
+            <translation>Convidado</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Padrão</translation>
+        </message>
+        <message>
+            <source>Besides their own files, adds people and household folders.</source>
+            <translation>Além do que é seu, adiciona pessoas e pastas da casa.</translation>
+        </message>
+        <message>
+            <source>Only sees the household folders you give them. Can't connect a NAS space.</source>
+            <translation>Só vê as pastas da casa que você der. Não conecta um espaço do NAS.</translation>
+        </message>
+        <message>
+            <source>Sees their NAS space and the household folders you give them.</source>
+            <translation>Vê seu espaço do NAS e as pastas da casa que você der.</translation>
+        </message>
+        <message>
+            <source> (you)</source>
+            <translation> (você)</translation>
+        </message>
+        <message>
+            <source>Connected: %1</source>
+            <translation>Conectado: %1</translation>
         </message>
     </context>
     <context>
