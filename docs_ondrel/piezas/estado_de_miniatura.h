@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 
 #include <QPointer>
@@ -8,7 +9,7 @@
 
 // The thumbnail address of one entry's icon: asked once per entry (again when its path changes),
 // at the side that suits the icon's size on this screen. Empty until known, and when asking failed.
-class EstadoDeMiniatura : public QObject
+class DOCS_PIEZAS_EXPORT EstadoDeMiniatura : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_servicios_export.h"
 #include "docs_ondrel/servicios/subida.h"
 
 #include <QCoroTask>
@@ -14,7 +15,7 @@ class ClienteDocs;
 // in chunks of 8 MiB read by ranges from disk, each upload resumable from the byte count the
 // server reports. `cambiado` is emitted after every change (progress once per chunk); `llegada`
 // carries the destination folder of each finished upload.
-class Subidas : public QObject
+class DOCS_SERVICIOS_EXPORT Subidas : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool trabajando READ trabajando NOTIFY cambiado)

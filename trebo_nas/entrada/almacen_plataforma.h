@@ -1,11 +1,12 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 
 // The operating system's secure storage through QtKeychain: the per-user credential store on
 // Windows, the Secret Service on Linux. Never falls back to a plain file. Holds no state besides
 // the service name under which every key lives.
-class AlmacenPlataforma : public AlmacenNas {
+class TREBO_ENTRADA_EXPORT AlmacenPlataforma : public AlmacenNas {
 public:
     explicit AlmacenPlataforma(QString servicio = QStringLiteral("Docs"));
 

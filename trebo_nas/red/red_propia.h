@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // One network interface as the operating system lists it: its name and its address texts
 // (loopback and link-local already left out).
-struct InterfazDeRed
+struct TREBO_RED_EXPORT InterfazDeRed
 {
     QString nombre;
     QStringList ips;
@@ -14,7 +16,7 @@ struct InterfazDeRed
 
 // The device's own IP addresses (IPv4 and IPv6, no loopback or link-local), leaving out mobile
 // data, tunnels and VPNs (Tailscale included), in the order the operating system lists them.
-QStringList ipsPropias();
+TREBO_RED_EXPORT QStringList ipsPropias();
 
 // The same filter over a given list of interfaces.
-QStringList ipsDeInterfaces(const QList<InterfazDeRed> &interfaces);
+TREBO_RED_EXPORT QStringList ipsDeInterfaces(const QList<InterfazDeRed> &interfaces);
