@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ondrel_export.h"
+
 #include <QStringList>
 
 class QQmlApplicationEngine;
@@ -9,12 +11,12 @@ namespace docs {
 
 // What must happen before the application object exists (the passkey window's web engine and
 // its callback scheme). The host calls it first thing.
-void prepararAntesDeLaAplicacion();
+DOCS_ONDREL_EXPORT void prepararAntesDeLaAplicacion();
 
 // The module's entry: picks the language, loads the preferences, creates the session, loads the
 // app root with both and starts the session without waiting, so the first frame is the splash.
 // Gives the root's window, still hidden, or nullptr when the root could not be created. The host
 // shows it. The arguments are the host's command line; the module reads none of them.
-QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos);
+DOCS_ONDREL_EXPORT QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos);
 
 }

@@ -2,20 +2,47 @@
 // and shows the window the module built once its content exists.
 
 #include "docs_ondrel/main.h"
+#include "modulos_qml.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-int main(int argc, char *argv[])
+#ifdef Q_OS_WIN
+#include "windows/anfitrion_windows.h"
+#include "windows/vigia_de_tema.h"
+#endif
+
+namespace {
+
+// Exit code when the window could not be made; 0 once it has been closed.
+constexpr int sinVentana = 1;
+
+int correr(int argc, char *argv[])
 {
+    mantenerModulosQml();
     docs::prepararAntesDeLaAplicacion();
     QApplication aplicacion(argc, argv);
     QQmlApplicationEngine motor;
 
     QQuickWindow *ventana = docs::abrir(motor, aplicacion.arguments().mid(1));
     if (!ventana)
-        return 1;
+        return sinVentana;
+#ifdef Q_OS_WIN
+    VigiaDeTema vigia(ventana);
+    aplicacion.installNativeEventFilter(&vigia);
+#endif
     ventana->show();
     return aplicacion.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#ifdef Q_OS_WIN
+    anfitrion::prepararConsola();
+    const anfitrion::ComDelHilo com;
+#endif
+    return correr(argc, argv);
 }

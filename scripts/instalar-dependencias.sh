@@ -19,6 +19,7 @@ paquetes=(
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
   xdotool
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 
 )
 

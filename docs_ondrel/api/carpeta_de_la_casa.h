@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -8,7 +10,7 @@
 
 // A household folder: a NAS folder an administrator shares with the whole household or with
 // some of its people.
-class CarpetaDeLaCasa
+class DOCS_API_EXPORT CarpetaDeLaCasa
 {
     Q_GADGET
     Q_PROPERTY(qint64 id READ id CONSTANT)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QJsonObject>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
 // One folder of the NAS browser, and why it cannot become a household folder.
-class CarpetaDelNas
+class DOCS_API_EXPORT CarpetaDelNas
 {
     Q_GADGET
     Q_PROPERTY(QString nombre READ nombre CONSTANT)

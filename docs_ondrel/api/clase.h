@@ -1,10 +1,12 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QObject>
 #include <QString>
 
 // The kind of a file, which picks its icon, its colour and how it is previewed.
-struct Clase
+struct DOCS_API_EXPORT Clase
 {
     Q_GADGET
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "docs_ondrel/api/carpeta_de_la_casa.h"
 #include "docs_ondrel/api/carpeta_del_nas.h"
 #include "red/persona_nas.h"
@@ -14,7 +15,7 @@ class ClienteNasDocs;
 // The household administration API: its people and their roles, the household folders and who
 // sees each, the NAS folder browser, and the connection of a person's own NAS space. It keeps
 // nothing but the NAS client it sends through; failures are those of pedirJson.
-class ClienteCasa
+class DOCS_API_EXPORT ClienteCasa
 {
 public:
     explicit ClienteCasa(ClienteNasDocs *nas);

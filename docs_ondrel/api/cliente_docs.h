@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/api/contenido.h"
 #include "docs_ondrel/api/hecho.h"
@@ -13,17 +14,17 @@
 // Throws ErrorDocs unless the status is 200 to 299: the server's "error" when its body is a JSON
 // object that names one, else "no_permitido" (403), "no_existe" (404), "ya_existe" (409) or
 // "error_" and the status.
-void revisarRespuesta(const RespuestaHttp &respuesta);
+DOCS_API_EXPORT void revisarRespuesta(const RespuestaHttp &respuesta);
 // Nothing for an empty body; else the body as JSON of any kind. Throws ErrorDeForma when it is not
 // UTF-8 JSON.
-std::optional<QJsonValue> cuerpoJson(const RespuestaHttp &respuesta);
+DOCS_API_EXPORT std::optional<QJsonValue> cuerpoJson(const RespuestaHttp &respuesta);
 // pedir, revisarRespuesta, cuerpoJson.
 QCoro::Task<std::optional<QJsonValue>> pedirJson(ClienteNasDocs &nas, QByteArray metodo, QString ruta,
                                                  ClienteNas::Consulta consulta = {},
                                                  std::optional<QJsonObject> json = {});
 
 // What the server holds of an upload after a chunk, and the stored file's path once it is complete.
-struct AvanceDeSubida
+struct DOCS_API_EXPORT AvanceDeSubida
 {
     qint64 recibido = 0;
     std::optional<QString> ruta;
@@ -31,7 +32,7 @@ struct AvanceDeSubida
 
 // The documents API, one operation per endpoint of "/api/docs/". HTTP failures become ErrorDocs,
 // failures on the way to the NAS stay ErrorNas, and a body of the wrong shape throws ErrorDeForma.
-class ClienteDocs : public QObject
+class DOCS_API_EXPORT ClienteDocs : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "red/cliente_nas.h"
 #include "red/respuesta_http.h"
 
@@ -27,7 +28,7 @@ public:
 // The documents app's NAS client: everything of ClienteNas, plus the one road of documents
 // requests (`pedir`), a download straight to disk (`bajarADisco`) and session-carrying
 // addresses for players and image views (`direccionConSesion`).
-class ClienteNasDocs : public ClienteNas
+class DOCS_API_EXPORT ClienteNasDocs : public ClienteNas
 {
     Q_OBJECT
 

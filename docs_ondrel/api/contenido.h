@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "docs_ondrel/api/entrada.h"
 
 #include <QJsonObject>
@@ -7,7 +8,7 @@
 
 // The listing of one folder: its entries in the server's order and whether the signed-in
 // person may change things in it.
-class Contenido
+class DOCS_API_EXPORT Contenido
 {
     Q_GADGET
     Q_PROPERTY(bool escribible READ escribible CONSTANT)

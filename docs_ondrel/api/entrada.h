@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "docs_ondrel/api/clase.h"
 
 #include <QDateTime>
@@ -10,7 +11,7 @@
 #include <optional>
 
 // One file or folder as the documents service lists it, identified everywhere by its `ruta`.
-class Entrada
+class DOCS_API_EXPORT Entrada
 {
     Q_GADGET
     Q_PROPERTY(QString nombre READ nombre CONSTANT)
@@ -54,11 +55,11 @@ public:
     QString nombreSinExtension() const;
     Clase::Valor clase() const;
 
-    friend bool operator==(const Entrada &a, const Entrada &b);
+    friend DOCS_API_EXPORT bool operator==(const Entrada &a, const Entrada &b);
 
 private:
     // Shared by every copy, so that copying an entry (sorting a large folder) costs one count.
-    struct Datos : QSharedData
+    struct DOCS_API_EXPORT Datos : QSharedData
     {
         QString nombre;
         QString ruta;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QByteArray>
 #include <QString>
 #include <exception>
 
 // The failure of a documents request: "no_permitido", "no_existe", "ya_existe", "error_" and the
 // HTTP status, or the server's own code.
-class ErrorDocs : public std::exception
+class DOCS_API_EXPORT ErrorDocs : public std::exception
 {
 public:
     explicit ErrorDocs(QString error);

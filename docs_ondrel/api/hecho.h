@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QJsonObject>
 #include <QStringList>
 #include <optional>
 
 // The result of a change on the server: the paths it produced or touched and, when the server
 // can revert it, the number `deshacer` takes.
-class Hecho
+class DOCS_API_EXPORT Hecho
 {
 public:
     Hecho() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_api_export.h"
 #include "docs_ondrel/api/contenido.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 // and failures as Contenido::desde over a parsed document, several times faster: a folder of
 // 100 000 entries should not keep the screen waiting. Anything that is not valid UTF-8 JSON, or
 // not of the listing's shape, throws ErrorDeForma.
-class LectorDeCarpeta
+class DOCS_API_EXPORT LectorDeCarpeta
 {
 public:
     static Contenido leer(QByteArrayView json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -10,12 +12,12 @@
 // the wrong JSON type throws ErrorDeForma; a missing (or null, where noted) value gives the fallback.
 namespace lectura {
 
-QString texto(const QJsonObject &objeto, QLatin1StringView clave);
-QString textoO(const QJsonObject &objeto, QLatin1StringView clave, const QString &siFalta);
-bool booleanoO(const QJsonObject &objeto, QLatin1StringView clave, bool siFalta);
-std::optional<qint64> enteroOpcional(const QJsonObject &objeto, QLatin1StringView clave);
-qint64 entero(const QJsonValue &valor, QLatin1StringView clave);
-QJsonArray listaO(const QJsonObject &objeto, QLatin1StringView clave);
-QJsonObject objeto(const QJsonValue &valor, QLatin1StringView que);
+DOCS_API_EXPORT QString texto(const QJsonObject &objeto, QLatin1StringView clave);
+DOCS_API_EXPORT QString textoO(const QJsonObject &objeto, QLatin1StringView clave, const QString &siFalta);
+DOCS_API_EXPORT bool booleanoO(const QJsonObject &objeto, QLatin1StringView clave, bool siFalta);
+DOCS_API_EXPORT std::optional<qint64> enteroOpcional(const QJsonObject &objeto, QLatin1StringView clave);
+DOCS_API_EXPORT qint64 entero(const QJsonValue &valor, QLatin1StringView clave);
+DOCS_API_EXPORT QJsonArray listaO(const QJsonObject &objeto, QLatin1StringView clave);
+DOCS_API_EXPORT QJsonObject objeto(const QJsonValue &valor, QLatin1StringView que);
 
 } // namespace lectura

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
 
 // The kind of a top-level place.
-struct TipoDeLugar
+struct DOCS_API_EXPORT TipoDeLugar
 {
     Q_GADGET
 
@@ -21,7 +23,7 @@ public:
 };
 
 // A top-level place the person may browse: a NAS space or a household folder.
-class Lugar
+class DOCS_API_EXPORT Lugar
 {
     Q_GADGET
     Q_PROPERTY(QString ruta READ ruta CONSTANT)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_mensajes_export.h"
+
 #include <QString>
 #include <exception>
 
@@ -7,6 +9,6 @@
 // language for a code the app explains ("no_permitido", "no_existe", "ya_existe", "otro_disco",
 // "sin_espacio", "ruta_invalida"), and the general failure message for every other code and for
 // every failure that is not an ErrorDocs.
-QString textoDeError(const std::exception &fallo);
+DOCS_MENSAJES_EXPORT QString textoDeError(const std::exception &fallo);
 // The same for whatever was caught, also a failure of no exception type.
-QString textoDeError(std::exception_ptr fallo);
+DOCS_MENSAJES_EXPORT QString textoDeError(std::exception_ptr fallo);

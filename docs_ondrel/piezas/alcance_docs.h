@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/api/cliente_casa.h"
 #include "docs_ondrel/api/cliente_docs.h"
 #include "docs_ondrel/servicios/llevar.h"
@@ -15,7 +16,7 @@
 // queue (made here, for this account only, and gone with the scope), the app's preferences and
 // the account's key, which keeps recent files apart per account. The signed-in frame makes one
 // per account and hands it to every screen below it.
-class AlcanceDocs : public QObject
+class DOCS_PIEZAS_EXPORT AlcanceDocs : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/api/clase.h"
 #include "tema/grises.h"
 #include "tema/tema_de_la_app.h"
@@ -10,7 +11,7 @@
 
 // How each kind of file looks: its colour (folders take the brand colour, texts and others the
 // secondary ink), its icon, and the tint of its tile in the current theme.
-class AspectoDeClase : public QObject
+class DOCS_PIEZAS_EXPORT AspectoDeClase : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

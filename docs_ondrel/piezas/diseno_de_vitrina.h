@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/api/entrada.h"
 
 #include <QList>
@@ -9,14 +10,14 @@
 
 // The showcase of the sign-in cover: five file cards scattered around the logo. Gives where each
 // card goes in a square of side D.
-class DisenoDeVitrina : public QObject
+class DOCS_PIEZAS_EXPORT DisenoDeVitrina : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    struct Tarjeta
+    struct DOCS_PIEZAS_EXPORT Tarjeta
     {
         qreal x;
         qreal y;

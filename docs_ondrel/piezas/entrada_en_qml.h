@@ -2,15 +2,25 @@
 
 #include "docs_ondrel/api/clase.h"
 #include "docs_ondrel/api/entrada.h"
+#include "docs_ondrel/piezas/formato.h"
 
 #include <QtQml/qqml.h>
 
-// The documents records as QML reads them: `entrada` values, and the kinds as `Clase.pdf` etc.
+// The documents records as QML reads them: `entrada` values, the kinds as `Clase.pdf` etc., and the
+// readable dates and sizes.
 struct EntradaEnQml
 {
     Q_GADGET
     QML_FOREIGN(Entrada)
     QML_VALUE_TYPE(entrada)
+};
+
+struct FormatoEnQml
+{
+    Q_GADGET
+    QML_FOREIGN(Formato)
+    QML_NAMED_ELEMENT(Formato)
+    QML_SINGLETON
 };
 
 namespace ClaseEnQml {

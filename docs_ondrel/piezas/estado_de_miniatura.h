@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 
 #include <QPointer>
@@ -10,7 +11,7 @@
 // screen: asked once the path, the side and the screen's pixel ratio are all known, whatever order
 // they arrive in, and again only when the path or the side to ask for changes. Empty until known,
 // and when asking failed.
-class EstadoDeMiniatura : public QObject
+class DOCS_PIEZAS_EXPORT EstadoDeMiniatura : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

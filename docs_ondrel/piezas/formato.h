@@ -1,19 +1,18 @@
 #pragma once
 
+#include "docs_formato_export.h"
 #include "docs_ondrel/api/entrada.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 // Readable dates and sizes of entries in the language of the texts: a change today shows its time,
-// one this year its month and day, an older one the year too; sizes in decimal units.
-class Formato : public QObject
+// one this year its month and day, an older one the year too; sizes in decimal units. QML reads them
+// as the singleton Formato of DocsOndrel.Piezas.
+class DOCS_FORMATO_EXPORT Formato : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
     using QObject::QObject;

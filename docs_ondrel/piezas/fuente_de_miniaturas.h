@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_piezas_export.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QUrl>
@@ -7,7 +9,7 @@
 
 // Where the icons of entries get the address of a file's thumbnail: the documents client of the
 // session, or made-up pictures in the screenshots.
-class FuenteDeMiniaturas : public QObject
+class DOCS_PIEZAS_EXPORT FuenteDeMiniaturas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

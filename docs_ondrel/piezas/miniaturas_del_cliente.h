@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_piezas_export.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 
 #include <QPointer>
@@ -7,7 +8,7 @@
 class ClienteDocs;
 
 // The thumbnails of the signed-in session, asked of its documents client.
-class MiniaturasDelCliente : public FuenteDeMiniaturas
+class DOCS_PIEZAS_EXPORT MiniaturasDelCliente : public FuenteDeMiniaturas
 {
     Q_OBJECT
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QString>
 
 // Where temporary copies for sharing and opening live: a folder only this user can read.
-class CarpetaTemporal
+class DOCS_SERVICIOS_EXPORT CarpetaTemporal
 {
 public:
     virtual ~CarpetaTemporal() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QCoroTask>
 #include <QList>
 #include <QRectF>
 #include <QString>
 
 // One local copy handed to the share facility.
-struct ArchivoCompartido
+struct DOCS_SERVICIOS_EXPORT ArchivoCompartido
 {
     QString ruta;   // the copy on disk
     QString nombre; // the name the share panel shows
@@ -14,7 +16,7 @@ struct ArchivoCompartido
 };
 
 // The platform's share facility.
-class Compartidor
+class DOCS_SERVICIOS_EXPORT Compartidor
 {
 public:
     virtual ~Compartidor() = default;

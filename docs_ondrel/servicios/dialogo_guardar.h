@@ -1,10 +1,12 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QCoroTask>
 #include <QString>
 
 // The platform's save dialog: where the person wants a downloaded copy.
-class DialogoGuardar
+class DOCS_SERVICIOS_EXPORT DialogoGuardar
 {
 public:
     virtual ~DialogoGuardar() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_servicios_export.h"
 #include "docs_ondrel/api/entrada.h"
 #include "docs_ondrel/servicios/plataforma_docs.h"
 
@@ -13,7 +14,7 @@ class ClienteDocs;
 // Takes files out of the documents service onto this computer: a copy saved where the person
 // chooses, copies handed to the share facility, a copy opened in its associated program. Every
 // download streams to disk. Failures go to the caller.
-class Llevar
+class DOCS_SERVICIOS_EXPORT Llevar
 {
 public:
     Llevar(ClienteDocs *cliente, PlataformaDocs plataforma);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_servicios_export.h"
 #include "docs_ondrel/servicios/carpeta_temporal.h"
 #include "docs_ondrel/servicios/compartidor.h"
 #include "docs_ondrel/servicios/dialogo_guardar.h"
@@ -10,7 +11,7 @@
 
 // The platform services the documents app takes files in and out with. `deEsteSistema` is the
 // one place where the implementations for the running system are chosen; tests hand in fakes.
-struct PlataformaDocs
+struct DOCS_SERVICIOS_EXPORT PlataformaDocs
 {
     std::shared_ptr<DialogoGuardar> dialogoGuardar;
     std::shared_ptr<SelectorDeArchivos> selector;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docs_servicios_export.h"
 #include "docs_ondrel/api/entrada.h"
 
 #include <QHash>
@@ -13,7 +14,7 @@
 // The app's local choices (folder view, sort order, theme) and each account's recent files,
 // kept in the preferences store under "docs.". Every read goes to the store; every change
 // emits `cambiado` once.
-class Preferencias : public QObject
+class DOCS_SERVICIOS_EXPORT Preferencias : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Vista vista READ vista WRITE setVista NOTIFY cambiado)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QCoroTask>
 #include <QStringList>
 
 // The platform's file chooser: the local files the person picks to upload.
-class SelectorDeArchivos
+class DOCS_SERVICIOS_EXPORT SelectorDeArchivos
 {
 public:
     virtual ~SelectorDeArchivos() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <optional>
 
 // One local file on its way into a folder of the documents service, as the upload queue shows it.
-class Subida
+class DOCS_SERVICIOS_EXPORT Subida
 {
     Q_GADGET
     Q_PROPERTY(QString id READ id CONSTANT)

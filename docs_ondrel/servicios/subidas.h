@@ -1,6 +1,7 @@
 #pragma once
 
 #include "docs_ondrel/servicios/diario_de_subidas.h"
+#include "docs_servicios_export.h"
 #include "docs_ondrel/servicios/subida.h"
 
 #include <QCoroTask>
@@ -18,7 +19,7 @@ class Corte;
 // kept in the account's journal, so that a later run shows them and continues them. `cambiado` is
 // emitted after every change (progress once per chunk); `llegada` carries the destination folder
 // of each finished upload.
-class Subidas : public QObject
+class DOCS_SERVICIOS_EXPORT Subidas : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool trabajando READ trabajando NOTIFY cambiado)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capturas_escenas_export.h"
 #include "miniaturas_de_muestra.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@ class QQmlEngine;
 // Made-up data for the screenshot scenes: a folder's entries, thumbnails, and the texts of the
 // screens that lend the pieces their words (the app's cover, a sign-in form), in the installed
 // language.
-class Muestras : public QObject
+class CAPTURAS_ESCENAS_EXPORT Muestras : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 
 #include <QMap>
@@ -9,7 +10,7 @@
 // Secure storage kept in memory, for tests and tools that must not touch the real one. Every
 // operation completes on a later turn of the event loop, as the real storage does. It can be told
 // to refuse reading or writing, to reproduce a locked or broken store.
-class AlmacenEnMemoria : public AlmacenNas {
+class TREBO_ENTRADA_EXPORT AlmacenEnMemoria : public AlmacenNas {
 public:
     QCoro::Task<std::optional<QString>> leer(QString clave) override;
     QCoro::Task<> escribir(QString clave, QString valor) override;
@@ -28,7 +29,7 @@ public:
 
 private:
     // Shared with the operations in flight, so that one finishing after the storage is gone is harmless.
-    struct Estado {
+    struct TREBO_ENTRADA_EXPORT Estado {
         QMap<QString, QString> valores;
         bool negarLectura = false;
         bool negarEscritura = false;

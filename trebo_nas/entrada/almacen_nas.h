@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -7,7 +9,7 @@
 
 // Secure storage with one text per key. Everything the accounts keep (tokens, accounts, addresses,
 // the device id) goes through it. Every operation fails with ErrorAlmacen when the storage refuses.
-class AlmacenNas {
+class TREBO_ENTRADA_EXPORT AlmacenNas {
 public:
     virtual ~AlmacenNas() = default;
 

@@ -1,80 +1,45 @@
 #include "entrada/almacen_plataforma.h"
 
-#include "entrada/error_almacen.h"
-#include "entrada/registro_entrada.h"
-
-#include <QCoro/QCoroSignal>
-#include <qt6keychain/keychain.h>
-
-#include <memory>
+#include "entrada/almacen_en_partes.h"
+#include "entrada/almacen_llavero.h"
 
 namespace {
 
-struct BorrarDespues {
-    void operator()(QObject *objeto) const { objeto->deleteLater(); }
-};
-
-template<typename Trabajo>
-using TrabajoPropio = std::unique_ptr<Trabajo, BorrarDespues>;
-
-template<typename Trabajo>
-TrabajoPropio<Trabajo> trabajoPara(const QString &servicio, const QString &clave)
+std::shared_ptr<AlmacenNas> deEstaPlataforma(QString servicio)
 {
-    TrabajoPropio<Trabajo> trabajo(new Trabajo(servicio));
-    trabajo->setAutoDelete(false);
-    trabajo->setInsecureFallback(false);
-    trabajo->setKey(clave);
-    return trabajo;
-}
-
-// Starts the job and waits for its end. The connection exists before the job starts.
-QCoro::Task<> correr(QKeychain::Job *trabajo)
-{
-    auto fin = qCoro(trabajo, &QKeychain::Job::finished);
-    trabajo->start();
-    co_await fin;
+    auto llavero = std::make_shared<AlmacenLlavero>(std::move(servicio));
+#ifdef Q_OS_WIN
+    // CRED_MAX_CREDENTIAL_BLOB_SIZE: what one credential holds, in bytes of the UTF-8 text.
+    constexpr int limiteDeUnaCredencial = 5 * 512;
+    return std::make_shared<AlmacenEnPartes>(std::move(llavero), limiteDeUnaCredencial);
+#else
+    return llavero;
+#endif
 }
 
 } // namespace
 
 AlmacenPlataforma::AlmacenPlataforma(QString servicio)
-    : m_servicio(std::move(servicio))
+    : m_almacen(deEstaPlataforma(std::move(servicio)))
 {
 }
 
+// Each operation holds the store it runs on, so that it may outlive this object.
+
 QCoro::Task<std::optional<QString>> AlmacenPlataforma::leer(QString clave)
 {
-    auto trabajo = trabajoPara<QKeychain::ReadPasswordJob>(m_servicio, clave);
-    co_await correr(trabajo.get());
-    switch (trabajo->error()) {
-    case QKeychain::NoError:
-        co_return trabajo->textData();
-    case QKeychain::EntryNotFound:
-        co_return std::nullopt;
-    default:
-        qCDebug(registroEntrada) << "no se pudo leer" << clave << trabajo->errorString();
-        throw ErrorAlmacen(clave, trabajo->errorString());
-    }
+    const std::shared_ptr<AlmacenNas> almacen = m_almacen;
+    co_return co_await almacen->leer(clave);
 }
 
 QCoro::Task<> AlmacenPlataforma::escribir(QString clave, QString valor)
 {
-    auto trabajo = trabajoPara<QKeychain::WritePasswordJob>(m_servicio, clave);
-    trabajo->setTextData(valor);
-    co_await correr(trabajo.get());
-    if (trabajo->error() != QKeychain::NoError) {
-        qCDebug(registroEntrada) << "no se pudo escribir" << clave << trabajo->errorString();
-        throw ErrorAlmacen(clave, trabajo->errorString());
-    }
+    const std::shared_ptr<AlmacenNas> almacen = m_almacen;
+    co_await almacen->escribir(clave, valor);
 }
 
 QCoro::Task<> AlmacenPlataforma::borrar(QString clave)
 {
-    auto trabajo = trabajoPara<QKeychain::DeletePasswordJob>(m_servicio, clave);
-    co_await correr(trabajo.get());
-    const auto error = trabajo->error();
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
-        qCDebug(registroEntrada) << "no se pudo borrar" << clave << trabajo->errorString();
-        throw ErrorAlmacen(clave, trabajo->errorString());
-    }
+    const std::shared_ptr<AlmacenNas> almacen = m_almacen;
+    co_await almacen->borrar(clave);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 
-// The operating system's secure storage through QtKeychain: the per-user credential store on
-// Windows, the Secret Service on Linux. Never falls back to a plain file. Holds no state besides
-// the service name under which every key lives.
-class AlmacenPlataforma : public AlmacenNas {
+#include <memory>
+
+// The secure storage of this operating system, under one service name: the Secret Service on
+// Linux; on Windows the per-user credential store, whose entries hold at most 2,560 bytes, so that
+// longer values (the account list with many accounts) are kept in pieces (AlmacenEnPartes).
+class TREBO_ENTRADA_EXPORT AlmacenPlataforma : public AlmacenNas {
 public:
     explicit AlmacenPlataforma(QString servicio = QStringLiteral("Docs"));
 
@@ -14,5 +17,5 @@ public:
     QCoro::Task<> borrar(QString clave) override;
 
 private:
-    QString m_servicio;
+    std::shared_ptr<AlmacenNas> m_almacen;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "red/direcciones.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,7 @@ class QNetworkAccessManager;
 
 // Measures addresses before sign-in and searches the local network for a Docs server. Probes go
 // through a plain HTTP client (no identity check, no one-time key) with the measurement limit.
-class BuscadorDelNas {
+class TREBO_ENTRADA_EXPORT BuscadorDelNas {
 public:
     using Medir = std::function<QCoro::Task<RespuestaDeSalud>(QUrl)>;
     using IpsPropias = std::function<QStringList()>;

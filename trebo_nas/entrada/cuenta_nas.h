@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "red/persona_nas.h"
 
 #include <QJsonObject>
@@ -12,7 +13,7 @@
 
 // One account signed in on this computer: a person on a NAS, reached through an address. A value:
 // changes make copies. Stored as one element of "docs.cuentas".
-class CuentaNas {
+class TREBO_ENTRADA_EXPORT CuentaNas {
     Q_GADGET
     Q_PROPERTY(QString id READ id CONSTANT)
     Q_PROPERTY(QString servidor READ servidor CONSTANT)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 #include "entrada/cuenta_nas.h"
 #include "red/opciones_cliente.h"
@@ -32,7 +33,7 @@ using FabricaDeClientes = std::function<std::unique_ptr<ClienteNas>(OpcionesClie
 // storage under "docs." keys, is the only writer of refresh tokens, migrates the single-account
 // layout of earlier versions and remembers the last account after the last sign-out. Emits
 // `cambio` after activar, adoptar and quitar.
-class CuentasNas : public QObject {
+class TREBO_ENTRADA_EXPORT CuentasNas : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList cuentas READ cuentasParaQml NOTIFY cambio)
     Q_PROPERTY(QString idActiva READ idActivaParaQml NOTIFY cambio)
@@ -86,7 +87,7 @@ Q_SIGNALS:
     void cambio();
 
 private:
-    struct Armado {
+    struct TREBO_ENTRADA_EXPORT Armado {
         QFuture<std::shared_ptr<ClienteNas>> futuro;
         int numero = 0;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 #include "entrada/direcciones_guardadas.h"
 
@@ -17,7 +18,7 @@ class EventosDePlataforma;
 // account's NAS client, learns the NAS's advertised addresses, stores every change, and starts a
 // new election pass when the network changes or the app returns to the foreground. Destroying it
 // stops the listening; the election stays with the client.
-class DireccionSola : public QObject {
+class TREBO_ENTRADA_EXPORT DireccionSola : public QObject {
     Q_OBJECT
 
 public:

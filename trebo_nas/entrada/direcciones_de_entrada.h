@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "red/direcciones.h"
 #include "red/eleccion_de_direccion.h"
 
@@ -19,7 +20,7 @@ class SesionNas;
 // the last server address, typed addresses, a LAN search and the NAS's advertised secure address.
 // Measures each, keeps them sorted home first, and picks one automatically until the person picks
 // one by hand. Emits `cambio` on every change of what it shows, until it is closed.
-class DireccionesDeEntrada : public QObject {
+class TREBO_ENTRADA_EXPORT DireccionesDeEntrada : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList conocidas READ conocidasParaQml NOTIFY cambio)
     Q_PROPERTY(QUrl elegida READ elegidaParaQml NOTIFY cambio)

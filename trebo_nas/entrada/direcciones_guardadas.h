@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "red/eleccion_de_direccion.h"
 
 #include <QJsonObject>
@@ -10,7 +11,7 @@
 
 // The stored address set of one account, as read from "docs.direcciones{sufijo}": the address it
 // signed in with, its home and away addresses, the last address in use and the preference.
-struct DireccionesGuardadas {
+struct TREBO_ENTRADA_EXPORT DireccionesGuardadas {
     std::optional<QUrl> afuera;
     std::optional<QUrl> casa;
     PreferenciaDireccion preferencia = PreferenciaDireccion::automatica;

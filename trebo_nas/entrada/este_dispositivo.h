@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 
 // This computer as the NAS sees it: a random id made once and kept in secure storage, and the
 // device type. The NAS client sends both with every request.
-struct EsteDispositivo {
+struct TREBO_ENTRADA_EXPORT EsteDispositivo {
     QString id;
     QString tipo;
 

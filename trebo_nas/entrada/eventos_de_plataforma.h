@@ -1,10 +1,12 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
+
 #include <QObject>
 
 // What the operating system tells the accounts: the network changed, or the app came back to the
 // foreground. This base class is driven by hand (tests, tools); EventosDelSistema feeds it from Qt.
-class EventosDePlataforma : public QObject {
+class TREBO_ENTRADA_EXPORT EventosDePlataforma : public QObject {
     Q_OBJECT
 public:
     explicit EventosDePlataforma(QObject *parent = nullptr);

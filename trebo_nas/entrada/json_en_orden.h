@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
@@ -7,7 +9,7 @@
 
 // Writes a JSON object with its members in the order they are added (QJsonObject sorts them), so
 // stored records keep the documented member order.
-class JsonEnOrden {
+class TREBO_ENTRADA_EXPORT JsonEnOrden {
 public:
     JsonEnOrden &con(const QString &clave, const QJsonValue &valor);
     // A member whose value is JSON text already written (an object or an array of them).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
 #include "entrada/almacen_nas.h"
 #include "entrada/cuenta_nas.h"
 #include "entrada/cuentas_nas.h"
@@ -25,7 +26,7 @@ class EventosDePlataforma;
 class QNetworkAccessManager;
 
 // What a session is made with; every member has a default for the app.
-struct OpcionesSesion {
+struct TREBO_ENTRADA_EXPORT OpcionesSesion {
     // Makes every NAS client; the app makes its documents client. A plain ClienteNas when none.
     FabricaDeClientes fabrica;
     // The secure storage; the operating system's when none.
@@ -42,7 +43,7 @@ struct OpcionesSesion {
 // owns the account store, restores the last session at start-up, reacts to lost sessions and keeps
 // the signed-in client's tokens and identity proof fresh with a heartbeat. Emits `cambio` after
 // every change of its state and whenever its account store changes.
-class SesionNas : public QObject {
+class TREBO_ENTRADA_EXPORT SesionNas : public QObject {
     Q_OBJECT
     Q_PROPERTY(int estado READ estadoOrdinal NOTIFY cambio)
     Q_PROPERTY(QVariantMap persona READ personaParaQml NOTIFY cambio)

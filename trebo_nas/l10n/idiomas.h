@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_l10n_export.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -11,21 +13,21 @@
 namespace idiomas {
 
 // The languages offered, in order; the first is used when the system's are not offered.
-QStringList ofrecidos();
+TREBO_L10N_EXPORT QStringList ofrecidos();
 
 // Whether a locale's language (after Qt's normalisation of deprecated codes) is offered.
-bool admite(const QLocale &lugar);
+TREBO_L10N_EXPORT bool admite(const QLocale &lugar);
 
 // The offered language of the first of the system's preferred languages that has one, else the
 // first offered ("en").
-QString elegir(const QStringList &preferidos);
+TREBO_L10N_EXPORT QString elegir(const QStringList &preferidos);
 
 // Installs every catalogue of an offered language (nothing for English, the source language),
 // replacing the previous ones, and makes it the default locale for dates and numbers. Gives false,
 // and changes nothing, for a language that is not offered.
-bool instalar(const QString &idioma);
+TREBO_L10N_EXPORT bool instalar(const QString &idioma);
 
 // The language installed now.
-QString actual();
+TREBO_L10N_EXPORT QString actual();
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "trebo_l10n_export.h"
+
 #include <QLoggingCategory>
 
 // Debug lines of the texts and the language choice; switch them on with
 // QT_LOGGING_RULES="docs.l10n.debug=true".
-Q_DECLARE_LOGGING_CATEGORY(registroL10n)
+TREBO_L10N_EXPORT Q_DECLARE_LOGGING_CATEGORY(registroL10n)

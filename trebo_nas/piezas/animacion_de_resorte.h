@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
 #include "piezas/resorte_amortiguado.h"
 
 #include <QAbstractAnimation>
@@ -8,7 +9,7 @@
 
 // Runs a spring on the animation clock (the same that drives Qt Quick's animations): reports the
 // value on every frame and stops once the spring is at rest, ending exactly on its rest value.
-class AnimacionDeResorte : public QAbstractAnimation
+class TREBO_PIEZAS_EXPORT AnimacionDeResorte : public QAbstractAnimation
 {
     Q_OBJECT
 

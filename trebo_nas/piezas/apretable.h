@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
 #include "piezas/animacion_de_resorte.h"
 #include "piezas/envoltura.h"
 
@@ -9,7 +10,7 @@
 // Press feedback around a tappable piece: while a pointer is down on the content it sinks to 95%
 // of its size (in 100 ms), and a spring brings it back when the pointer goes up anywhere. The
 // content keeps handling its own presses; with reduced motion it never sinks.
-class Apretable : public Envoltura
+class TREBO_PIEZAS_EXPORT Apretable : public Envoltura
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +10,7 @@ class QJSEngine;
 class QQmlEngine;
 
 // The colours of the sign-in frame, light or dark with the theme.
-class ColoresEntrada : public QObject
+class TREBO_PIEZAS_EXPORT ColoresEntrada : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +28,7 @@ class ColoresEntrada : public QObject
     Q_PROPERTY(bool oscuro READ oscuro NOTIFY cambiaron)
 
 public:
-    struct Juego
+    struct TREBO_PIEZAS_EXPORT Juego
     {
         QColor fondoEntrada;
         QColor fondoMedio;

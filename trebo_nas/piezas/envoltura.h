@@ -1,11 +1,13 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
 // An item that wraps one piece of content: the content fills it, and its natural size is the
 // content's. Base of the pieces that add behaviour around a child (press, shake).
-class Envoltura : public QQuickItem
+class TREBO_PIEZAS_EXPORT Envoltura : public QQuickItem
 {
     Q_OBJECT
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QObject>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 // The sliding sheet of the phone sign-in door: how far it is open (`avance`, 0 the cover, 1 the
 // sheet fully up), dragging it by the finger, and where it settles when let go.
-class EstadoDePuerta : public QObject
+class TREBO_PIEZAS_EXPORT EstadoDePuerta : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // The maker of the app, Ondrel, whose web site the sign-in frame's signature and invitation open.
 // The address is a build setting (DOCS_SITIO_DEL_FABRICANTE).
-class Fabricante : public QObject
+class TREBO_PIEZAS_EXPORT Fabricante : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QtQml/qqmlregistration.h>
@@ -7,7 +9,7 @@
 // The measures of the sign-in frame and the dialog pieces that depend on the window: where the
 // layout changes, the sizes of the wide layout's margins and type, the phone door's sheet and
 // showcase, and the background gradient.
-class MedidasDeEntrada : public QObject
+class TREBO_PIEZAS_EXPORT MedidasDeEntrada : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QLoggingCategory>
 
 // Debug lines of the shared visual pieces; switch them on with
 // QT_LOGGING_RULES="docs.piezas.debug=true".
-Q_DECLARE_LOGGING_CATEGORY(registroPiezas)
+TREBO_PIEZAS_EXPORT Q_DECLARE_LOGGING_CATEGORY(registroPiezas)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 // The motion of a damped spring that pulls a value from where it starts to where it rests: the
 // closed-form solution for the critically damped, over-damped and under-damped cases.
-class ResorteAmortiguado
+class TREBO_PIEZAS_EXPORT ResorteAmortiguado
 {
 public:
     ResorteAmortiguado(double masa, double rigidez, double amortiguacion, double inicio, double fin,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
 #include "piezas/envoltura.h"
 
 #include <QVariantAnimation>
@@ -7,7 +8,7 @@
 
 // Shakes its content sideways each time `fallos` changes (a failed form): two swings that fade
 // out over 420 ms. With reduced motion it stays still.
-class Sacudida : public Envoltura
+class TREBO_PIEZAS_EXPORT Sacudida : public Envoltura
 {
     Q_OBJECT
     QML_ELEMENT

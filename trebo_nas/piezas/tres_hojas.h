@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_piezas_export.h"
+
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 // The documents app's logo as an item: the three-sheet drawing scaled into its square, redrawn
 // only when its size changes.
-class TresHojas : public QQuickPaintedItem
+class TREBO_PIEZAS_EXPORT TresHojas : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

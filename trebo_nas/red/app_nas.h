@@ -1,10 +1,12 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QString>
 
 // Describes the client app to the NAS: its name, id, the scheme of the passkey callback and the
 // port the Docs server listens on.
-struct AppNas
+struct TREBO_RED_EXPORT AppNas
 {
     QString nombre;
     QString id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/cliente_nas.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 
 // Passkey sign-in on a NAS client: the proof-key pair of RFC 7636 (S256), the address of the
 // ceremony page the NAS serves, and the exchange of the page's one-time code for session tokens.
-class LlavesDelCliente
+class TREBO_RED_EXPORT LlavesDelCliente
 {
 public:
     using Parametros = QList<std::pair<QString, QString>>;

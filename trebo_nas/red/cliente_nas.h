@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/con_llave.h"
 #include "red/direcciones.h"
 #include "red/eleccion_de_direccion.h"
@@ -34,7 +35,7 @@ class QNetworkAccessManager;
 // (Puerta), runs the request under a time limit, turns the answer into a JSON object or an
 // ErrorNas, keeps and renews the session tokens, and falls back to another address when the one in
 // use stops answering. One per account, plus a short-lived one while signing in.
-class ClienteNas : public QObject
+class TREBO_RED_EXPORT ClienteNas : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -14,7 +16,7 @@ class UnaVez;
 // has a one-time key and the method changes something (not GET, HEAD or OPTIONS), adds the key as
 // "Vantic-Una-Vez" and marks it used. Redirects are never followed, so headers never reach an
 // address other than the one the request names.
-class ConLlave
+class TREBO_RED_EXPORT ConLlave
 {
 public:
     ConLlave(QNetworkAccessManager *red, std::shared_ptr<UnaVez> unaVez);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 // NAS addresses: what a person types, how addresses compare, which network they belong to, and the
 // health probe. Addresses are absolute http or https URLs compared by their canonical text.
 
@@ -27,7 +29,7 @@ enum class Contesta { probando, si, no };
 enum class DireccionEscrita { invalida, lista, noContesta };
 
 // What one address answered on "/api/salud". `nas` is never the empty text.
-struct RespuestaDeSalud
+struct TREBO_RED_EXPORT RespuestaDeSalud
 {
     bool contesto = false;
     std::optional<Llegada> llegada;
@@ -35,42 +37,42 @@ struct RespuestaDeSalud
 };
 
 // The away and home addresses chosen from a server address and the NAS's advertised ones.
-struct ParDeDirecciones
+struct TREBO_RED_EXPORT ParDeDirecciones
 {
     std::optional<QUrl> afuera;
     std::optional<QUrl> casa;
 };
 
 // The URL's text with one trailing "/" removed: the key of every map keyed by address.
-QString textoDeDireccion(const QUrl &direccion);
-bool mismaDireccion(const QUrl &a, const QUrl &b);
+TREBO_RED_EXPORT QString textoDeDireccion(const QUrl &direccion);
+TREBO_RED_EXPORT bool mismaDireccion(const QUrl &a, const QUrl &b);
 // Nothing equals only nothing.
-bool mismaDireccion(const std::optional<QUrl> &a, const std::optional<QUrl> &b);
+TREBO_RED_EXPORT bool mismaDireccion(const std::optional<QUrl> &a, const std::optional<QUrl> &b);
 
 // The candidate addresses for a typed text, in order of preference; empty when it is no address.
-QList<QUrl> interpretarDireccion(const QString &escrita);
+TREBO_RED_EXPORT QList<QUrl> interpretarDireccion(const QString &escrita);
 
-ModoConexion modoDeConexion(const QUrl &direccion);
+TREBO_RED_EXPORT ModoConexion modoDeConexion(const QUrl &direccion);
 
 // https outside the home network: the certificate alone proves which server answers.
-bool conCandadoUnico(const QUrl &direccion);
+TREBO_RED_EXPORT bool conCandadoUnico(const QUrl &direccion);
 
 // Whether a health answer comes from the expected NAS (any NAS when none is expected).
-bool esDelNas(const QUrl &direccion, const RespuestaDeSalud &respuesta,
+TREBO_RED_EXPORT bool esDelNas(const QUrl &direccion, const RespuestaDeSalud &respuesta,
               const std::optional<QString> &nasEsperado);
 
 // True when the home address is a dotted IPv4 address in the same /22 as one of the device's own.
-bool redParecidaALaDeCasa(const QUrl &casa, const QStringList &ipsPropias);
+TREBO_RED_EXPORT bool redParecidaALaDeCasa(const QUrl &casa, const QStringList &ipsPropias);
 
 // The addresses to probe in a LAN search: every ".1" first, then the rest of each private /24.
-QList<QUrl> candidatosDeLaRed(const QStringList &ipsPropias);
+TREBO_RED_EXPORT QList<QUrl> candidatosDeLaRed(const QStringList &ipsPropias);
 
 // Preference of an address as away address: 0 (Tailscale https) to 3 (internet http); 9 for home.
-int rangoDeDireccion(const QUrl &direccion);
+TREBO_RED_EXPORT int rangoDeDireccion(const QUrl &direccion);
 
-ParDeDirecciones direccionesParaElegir(const QUrl &servidor, const QList<QUrl> &anunciadas);
+TREBO_RED_EXPORT ParDeDirecciones direccionesParaElegir(const QUrl &servidor, const QList<QUrl> &anunciadas);
 
 // GET "/api/salud" on the address under `plazo` (which covers the whole answer), with no extra
 // headers. Never fails: any failure is an answer with `contesto` false.
-QCoro::Task<RespuestaDeSalud> medirSalud(QNetworkAccessManager *red, QUrl direccion,
+TREBO_RED_EXPORT QCoro::Task<RespuestaDeSalud> medirSalud(QNetworkAccessManager *red, QUrl direccion,
                                          std::chrono::milliseconds plazo);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/direcciones.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +22,7 @@ enum class PreferenciaDireccion { automatica, casa, afuera };
 // Decides which of an account's NAS addresses (home or away) the NAS client uses, by measuring
 // them, and switches when the chosen one stops answering. One pass at a time; callers during a
 // pass share it. Emits `cambio` when the address in use or the pair changes.
-class EleccionDeDireccion : public QObject
+class TREBO_RED_EXPORT EleccionDeDireccion : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,7 +9,7 @@
 
 // The one failure of a request to the NAS: a code text and the HTTP status (0 when no HTTP answer
 // arrived). Its text never carries a token or an address.
-class ErrorNas : public std::exception
+class TREBO_RED_EXPORT ErrorNas : public std::exception
 {
 public:
     ErrorNas(QString codigo, int estadoHttp);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QDateTime>
 #include <QString>
 
 // The session tokens of one account: the access token, the renewal token and when the access
 // token expires (local time). Never logged: there is deliberately no debug stream operator.
-struct Fichas
+struct TREBO_RED_EXPORT Fichas
 {
     QString acceso;
     QString renovacion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/app_nas.h"
 #include "red/fichas.h"
 
@@ -12,14 +13,14 @@
 class QNetworkAccessManager;
 
 // This device as the NAS knows it: "X-Vantic-Dispositivo" and "X-Vantic-Tipo".
-struct Dispositivo
+struct TREBO_RED_EXPORT Dispositivo
 {
     QString id;
     QString tipo; // "windows" in this program
 };
 
 // What a ClienteNas is made from.
-struct OpcionesCliente
+struct TREBO_RED_EXPORT OpcionesCliente
 {
     QUrl base;
     AppNas app = AppNas::docs();

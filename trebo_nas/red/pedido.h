@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/plazos.h"
 #include "red/respuesta_http.h"
 
@@ -17,7 +18,7 @@ class QNetworkReply;
 // through the operation's ConLlave. The pipeline may run it more than once (after a renewal, after
 // a time-out, on another address). `alResponder`, when set, sees each complete answer and gives the
 // answer the pipeline judges (the documents client uses it to keep the real answer).
-struct Pedido
+struct TREBO_RED_EXPORT Pedido
 {
     using Empezar = std::function<QNetworkReply *(ConLlave &http, const QUrl &direccion)>;
     using AlResponder = std::function<RespuestaHttp(const RespuestaHttp &)>;
@@ -30,7 +31,7 @@ struct Pedido
 };
 
 // Named options of ClienteNas::enviar.
-struct OpcionesDeEnvio
+struct TREBO_RED_EXPORT OpcionesDeEnvio
 {
     bool comprobarYa = false;                         // force a fresh identity check first
     std::chrono::milliseconds espera = Plazos::pedido; // covers the whole answer

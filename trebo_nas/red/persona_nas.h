@@ -1,10 +1,12 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QJsonObject>
 #include <QString>
 
 // The person signed in on the NAS. The empty person has id 0 and every text empty.
-struct PersonaNas
+struct TREBO_RED_EXPORT PersonaNas
 {
     qint64 id = 0;
     QString usuario; // the email address used to sign in

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <chrono>
 
 // Every time limit of the NAS connection, in one place. Each limit covers a whole request, answer
 // body included. Tests shrink them to simulate a time-out in milliseconds.
-struct Plazos
+struct TREBO_RED_EXPORT Plazos
 {
     static inline std::chrono::milliseconds pedido{20000};    // a request, by default
     static inline std::chrono::milliseconds docs{30000};      // a documents request

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_red_export.h"
 #include "red/direcciones.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,7 @@ class ClienteNas;
 // The identity check of one NAS client: proves that an address is the NAS the account belongs to
 // before a request (and the session token) goes there, and caches each proof for 10 minutes or
 // until the next election pass. Concurrent requests on one unproven address share one check.
-class Puerta
+class TREBO_RED_EXPORT Puerta
 {
 public:
     explicit Puerta(ClienteNas &cliente);
@@ -49,7 +50,7 @@ public:
     bool cambioDeNas() const { return cambioDeNas_; }
 
 private:
-    struct Prueba
+    struct TREBO_RED_EXPORT Prueba
     {
         QDateTime cuando;
         int vuelta = 0;
@@ -59,7 +60,7 @@ private:
 
     ClienteNas &cliente_;
     QHash<QString, Prueba> comprobadas_;
-    struct Pendiente
+    struct TREBO_RED_EXPORT Pendiente
     {
         QFuture<std::optional<bool>> comprobacion;
         const void *duenio = nullptr; // the promise behind it, to tell one check from a newer one

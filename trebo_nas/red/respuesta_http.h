@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
@@ -10,7 +12,7 @@
 #include <optional>
 
 // A complete HTTP answer: status, headers and body.
-struct RespuestaHttp
+struct TREBO_RED_EXPORT RespuestaHttp
 {
     int estado = 0;
     QList<QNetworkReply::RawHeaderPair> encabezados;
@@ -21,10 +23,10 @@ struct RespuestaHttp
 };
 
 // The body decoded as UTF-8 and then as any JSON value; nothing when either decoding fails.
-std::optional<QJsonValue> jsonDelCuerpo(const QByteArray &cuerpo);
+TREBO_RED_EXPORT std::optional<QJsonValue> jsonDelCuerpo(const QByteArray &cuerpo);
 
 // How waiting for an answer ended.
-struct Recepcion
+struct TREBO_RED_EXPORT Recepcion
 {
     enum class Fin { completa, sinRed, plazoVencido };
     Fin fin = Fin::sinRed;
@@ -34,4 +36,4 @@ struct Recepcion
 // Waits for the whole answer of `reply` (body included) for at most `plazo`, aborting it when the
 // limit passes. Takes ownership of the reply. A reply without an HTTP status (DNS, refused
 // connection, TLS failure, connection cut mid-answer) ends as `sinRed`.
-QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milliseconds plazo);
+TREBO_RED_EXPORT QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milliseconds plazo);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QString>
 
 // The one-time key of one operation (one conSesion or one token renewal). Every request of the
 // operation that changes something carries it as "Vantic-Una-Vez", so the server can tell a
 // repeated request from a new one. It travels down the request path as an explicit value
 // (std::shared_ptr<UnaVez>); no request outside the operation can see it.
-class UnaVez
+class TREBO_RED_EXPORT UnaVez
 {
 public:
     UnaVez();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QObject>
 
 // What the operating system says about the look: whether it prefers a dark appearance and whether
 // it asks apps not to animate. Each platform has its own reading; both answers are false when the
 // system does not say.
-class AjustesDelSistema : public QObject
+class TREBO_TEMA_EXPORT AjustesDelSistema : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_tema_export.h"
 #include "tema/grises.h"
 
 #include <QColor>
@@ -8,7 +9,7 @@
 
 // The look of frosted-glass panels (the dock, sheets): the fill, the thin edge, two soft shadows,
 // the blur of what lies behind, and the tint of an active item on the glass.
-class AspectoDeVidrio
+class TREBO_TEMA_EXPORT AspectoDeVidrio
 {
     Q_GADGET
     QML_VALUE_TYPE(aspectoDeVidrio)
@@ -29,7 +30,7 @@ public:
 
     // Whether what lies behind is blurred: only when the fill lets it through.
     bool desenfocaDetras() const { return relleno.alpha() < 255; }
-    friend bool operator==(const AspectoDeVidrio &a, const AspectoDeVidrio &b);
+    friend TREBO_TEMA_EXPORT bool operator==(const AspectoDeVidrio &a, const AspectoDeVidrio &b);
 
     QColor relleno;
     QColor borde;
@@ -44,4 +45,4 @@ public:
 };
 
 // `arriba` composited over `abajo` (both may be translucent).
-QColor sobre(const QColor &arriba, const QColor &abajo);
+TREBO_TEMA_EXPORT QColor sobre(const QColor &arriba, const QColor &abajo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -7,7 +9,7 @@
 // What a screen may change of one control drawn by the app's style, set as attached properties:
 // `Button { highlighted: true; Estilo.fondo: ... }` gives a filled button another background, and
 // `Estilo.fondoApagado` the one it shows while disabled. Unset colours keep the theme's.
-class Estilo : public QObject
+class TREBO_TEMA_EXPORT Estilo : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // The named text styles of the app theme, all in Inter: body text (14), the large title (22,
 // semibold) and the small title (15, semibold). Screens write `font: Tema.texto.tituloGrande`.
-class EstilosDeTexto
+class TREBO_TEMA_EXPORT EstilosDeTexto
 {
     Q_GADGET
     QML_VALUE_TYPE(estilosDeTexto)

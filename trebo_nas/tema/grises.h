@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QColor>
 #include <QHashFunctions>
 #include <QObject>
@@ -7,7 +9,7 @@
 
 // The thirteen tones every screen is painted with, in a light and a dark version, plus the tones
 // derived from them. A plain value: two palettes are equal when all thirteen tones are.
-class Grises
+class TREBO_TEMA_EXPORT Grises
 {
     Q_GADGET
     QML_VALUE_TYPE(grises)
@@ -40,7 +42,7 @@ public:
     QColor rellenoCampo() const;
     QColor bordeCampo() const;
 
-    friend bool operator==(const Grises &a, const Grises &b);
+    friend TREBO_TEMA_EXPORT bool operator==(const Grises &a, const Grises &b);
     friend bool operator!=(const Grises &a, const Grises &b) { return !(a == b); }
 
     QColor fondoPagina;
@@ -58,7 +60,7 @@ public:
     QColor contorno;
 };
 
-size_t qHash(const Grises &g, size_t semilla = 0);
+TREBO_TEMA_EXPORT size_t qHash(const Grises &g, size_t semilla = 0);
 
 // `color` with its alpha set to `opacidad` (0..1) of full, rounded to a whole step of 255.
-QColor conOpacidad(QColor color, qreal opacidad);
+TREBO_TEMA_EXPORT QColor conOpacidad(QColor color, qreal opacidad);

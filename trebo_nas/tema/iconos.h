@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -10,7 +12,7 @@ class QQmlEngine;
 
 // The icon font: its three weights and the glyph of each icon, named by the role it plays on the
 // screens ("cerrar", "huella", "pdf", ...) or by the font's own icon name ("folder-simple").
-class Iconos : public QObject
+class TREBO_TEMA_EXPORT Iconos : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -8,7 +10,7 @@ class QQmlEngine;
 
 // Whether the system asks apps not to animate: presses do not scale, forms do not shake, sheets
 // and entrances jump to their end. False when the system does not say.
-class Movimiento : public QObject
+class TREBO_TEMA_EXPORT Movimiento : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_tema_export.h"
 #include "tema/aspecto_de_vidrio.h"
 #include "tema/estilos_de_texto.h"
 #include "tema/grises.h"
@@ -15,7 +16,7 @@ class QQmlEngine;
 // The theme the screens are painted with now. The app root chooses `oscuro` (from the person's
 // preference or `sistemaOscuro`); the palette then blends to the other brightness in 200 ms, or at
 // once with reduced motion. Screens read `Tema.grises`, `Tema.app`, `Tema.vidrio` and `Tema.texto`.
-class Tema : public QObject
+class TREBO_TEMA_EXPORT Tema : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

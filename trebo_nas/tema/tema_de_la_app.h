@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_tema_export.h"
 #include "tema/grises.h"
 
 #include <QColor>
@@ -8,7 +9,7 @@
 
 // The colour roles of the app theme that are not plain palette tones: what the controls of the
 // style and the screens read besides `Grises`. Built by `temaDeLaApp` for one brightness.
-class TemaDeLaApp
+class TREBO_TEMA_EXPORT TemaDeLaApp
 {
     Q_GADGET
     QML_VALUE_TYPE(temaDeLaApp)
@@ -23,7 +24,7 @@ class TemaDeLaApp
     Q_PROPERTY(QColor marca MEMBER marca CONSTANT)
 
 public:
-    friend bool operator==(const TemaDeLaApp &a, const TemaDeLaApp &b);
+    friend TREBO_TEMA_EXPORT bool operator==(const TemaDeLaApp &a, const TemaDeLaApp &b);
 
     bool oscuro = false;
     Grises grises;
@@ -39,6 +40,6 @@ public:
 };
 
 // The complete app theme on the palette of that brightness.
-TemaDeLaApp temaDeLaApp(bool oscuro);
+TREBO_TEMA_EXPORT TemaDeLaApp temaDeLaApp(bool oscuro);
 // The same roles on any palette (during the change between light and dark).
-TemaDeLaApp temaDeLaApp(const Grises &grises);
+TREBO_TEMA_EXPORT TemaDeLaApp temaDeLaApp(const Grises &grises);

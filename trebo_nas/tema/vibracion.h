@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_tema_export.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -8,7 +10,7 @@ class QQmlEngine;
 
 // The success haptic that confirms a completed action (a sign-in, for one). Desktop computers
 // have no haptic engine, so on this platform the call is accepted and nothing is felt.
-class Vibracion : public QObject
+class TREBO_TEMA_EXPORT Vibracion : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

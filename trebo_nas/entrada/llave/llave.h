@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_llave_export.h"
 #include "entrada/llave/ventana_web.h"
 #include "red/cliente_nas.h"
 
@@ -9,7 +10,7 @@
 
 // Passkey sign-in on this device: the rule of where passkeys work and the entry point the
 // session calls, over the web sign-in window it was given.
-class LlaveDelAparato
+class TREBO_LLAVE_EXPORT LlaveDelAparato
 {
 public:
     explicit LlaveDelAparato(std::shared_ptr<VentanaWeb> ventana);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_llave_export.h"
 #include "entrada/llave/ventana_web.h"
 #include "red/cliente_nas.h"
 
@@ -7,7 +8,7 @@
 
 // The passkey flow with the web sign-in window: a fresh verifier and its challenge, the ceremony
 // page, the callback address it ends on, and the exchange of the code for the session.
-class LlaveNativa
+class TREBO_LLAVE_EXPORT LlaveNativa
 {
 public:
     // Fails with ErrorNas (status 0): "cancelada" when the person closed the window,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_llave_export.h"
 #include "red/error_nas.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,13 @@
 
 // The words of passkey sign-in: the message for each failure, and the dialog that explains, on an
 // http address, where the NAS's secure address is.
-class LlaveSegura
+class TREBO_LLAVE_EXPORT LlaveSegura
 {
     Q_DECLARE_TR_FUNCTIONS(LlaveSegura)
 
 public:
     // The texts of the secure-address dialog; `direccion` is set when the NAS told its address.
-    struct Cuadro
+    struct TREBO_LLAVE_EXPORT Cuadro
     {
         QString titulo;
         QString texto;

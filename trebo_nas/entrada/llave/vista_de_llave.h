@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_llave_web_export.h"
 #include "entrada/llave/ventana_web.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ class CapturaDelEsquema;
 // One passkey window on screen: the web view, its private profile and the catcher of the
 // callback scheme. It ends once, with the callback address, a cancel or a failure, and then
 // closes its window.
-class VistaDeLlave : public QObject {
+class TREBO_LLAVE_WEB_EXPORT VistaDeLlave : public QObject {
     Q_OBJECT
 
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -10,7 +12,7 @@ class QQmlEngine;
 
 // Shrinks a text's size until it fits on one line, for the address field: a long address gets a
 // smaller letter, down to 78 % of the normal size.
-class AjusteDeLetra : public QObject
+class TREBO_ENTRADA_QML_EXPORT AjusteDeLetra : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

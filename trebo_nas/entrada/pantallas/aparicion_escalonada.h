@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
+
 #include <QEasingCurve>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +11,7 @@ class QQmlEngine;
 
 // The staggered entrance of the sign-in form: over one 1120 ms animation, item n rises into
 // place in its own slice of it, one after the other.
-class AparicionEscalonada : public QObject
+class TREBO_ENTRADA_QML_EXPORT AparicionEscalonada : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
 #include "entrada/llave/llave.h"
 #include "red/error_nas.h"
 
@@ -26,7 +27,7 @@ Q_MOC_INCLUDE("entrada/pantallas/estado_fila_del_nas.h")
 // and their titles, the address to sign in to, password, first-administrator and passkey sign-in,
 // and the one message under the form with the count of failures that shakes it. The screen lays
 // it out; it lives as long as one visit to the screen.
-class EstadoEntrarNas : public QObject
+class TREBO_ENTRADA_QML_EXPORT EstadoEntrarNas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,7 @@ Q_MOC_INCLUDE("entrada/direcciones_de_entrada.h")
 
 // What the found-NAS row of the sign-in screen shows of the address discovery: its line of text
 // and the state of the chosen address.
-class EstadoFilaDelNas : public QObject
+class TREBO_ENTRADA_QML_EXPORT EstadoFilaDelNas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

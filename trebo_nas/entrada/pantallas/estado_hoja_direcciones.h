@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +16,7 @@ Q_MOC_INCLUDE("entrada/direcciones_de_entrada.h")
 
 // The NAS address sheet: the candidate addresses to choose from, and the typed address with its
 // Connect step. Opens in typing mode when there is nothing to choose.
-class EstadoHojaDirecciones : public QObject
+class TREBO_ENTRADA_QML_EXPORT EstadoHojaDirecciones : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
 #include "entrada/cuenta_nas.h"
 
 #include <QAbstractListModel>
@@ -14,7 +15,7 @@ Q_MOC_INCLUDE("entrada/sesion_nas.h")
 
 // The rows of the account group: every stored account in order, with what each row shows, the
 // switch to a tapped account, and signing out of the active one.
-class ModeloDeCuentas : public QAbstractListModel
+class TREBO_ENTRADA_QML_EXPORT ModeloDeCuentas : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT

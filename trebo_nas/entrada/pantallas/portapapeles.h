@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -8,7 +10,7 @@ class QJSEngine;
 class QQmlEngine;
 
 // The system clipboard for the screens (QML has no clipboard of its own).
-class Portapapeles : public QObject
+class TREBO_ENTRADA_QML_EXPORT Portapapeles : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
 #include "entrada/cuenta_nas.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ Q_MOC_INCLUDE("entrada/sesion_nas.h")
 
 // The account switcher's words and its one operation: how an account is named, its initial, the
 // switch itself with its failure turned into one message, and the line of the switching overlay.
-class SelectorDeCuentas : public QObject
+class TREBO_ENTRADA_QML_EXPORT SelectorDeCuentas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

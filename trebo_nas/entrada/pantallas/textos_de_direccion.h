@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trebo_entrada_qml_export.h"
 #include "red/direcciones.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class QQmlEngine;
 
 // How the sign-in screens name an address and the way the NAS is reached. QML reads them too
 // (screenshots of each situation).
-class TextosDeDireccion : public QObject
+class TREBO_ENTRADA_QML_EXPORT TextosDeDireccion : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -3,15 +3,6 @@
 #include "entrada/llave/llave_segura.h"
 #include "red/direcciones.h"
 
-#include <QQmlEngine>
-
-TextosDeEntrar *TextosDeEntrar::create(QQmlEngine *, QJSEngine *)
-{
-    static TextosDeEntrar unico;
-    QQmlEngine::setObjectOwnership(&unico, QQmlEngine::CppOwnership);
-    return &unico;
-}
-
 QString TextosDeEntrar::tituloPrimera()
 {
     return tr("Let's get started");

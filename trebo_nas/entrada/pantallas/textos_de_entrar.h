@@ -1,23 +1,20 @@
 #pragma once
 
+#include "trebo_textos_entrar_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 // The words of the sign-in screen that depend on what happened: the titles of each situation and
-// the one-line messages under the form. QML reads them too (screenshots of each situation).
-class TextosDeEntrar : public QObject
+// the one-line messages under the form. QML reads them too (screenshots of each situation), as the
+// singleton TextosDeEntrar of TreboNas.Entrada.
+class TREBO_TEXTOS_ENTRAR_EXPORT TextosDeEntrar : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 
 public:
-    static TextosDeEntrar *create(QQmlEngine *, QJSEngine *);
+    using QObject::QObject;
 
     Q_INVOKABLE static QString tituloPrimera();
     Q_INVOKABLE static QString subtituloPrimera();
@@ -40,7 +37,4 @@ public:
     // The secure-address dialog for an advertised address (empty: none): titulo, texto, boton and
     // direccion.
     Q_INVOKABLE static QVariantMap cuadroDireccionSegura(const QString &anunciada);
-
-private:
-    TextosDeEntrar() = default;
 };

@@ -7,6 +7,7 @@
 #include "entrada/cuentas_nas.h"
 #include "entrada/direcciones_de_entrada.h"
 #include "entrada/sesion_nas.h"
+#include "entrada/pantallas/textos_de_entrar.h"
 #include "red/cliente_nas.h"
 
 #include <QtQml/qqml.h>
@@ -41,6 +42,14 @@ struct ClienteNasForaneo
     QML_FOREIGN(ClienteNas)
     QML_NAMED_ELEMENT(ClienteNas)
     QML_UNCREATABLE("The account store makes the NAS clients.")
+};
+
+struct TextosDeEntrarForaneos
+{
+    Q_GADGET
+    QML_FOREIGN(TextosDeEntrar)
+    QML_NAMED_ELEMENT(TextosDeEntrar)
+    QML_SINGLETON
 };
 
 struct CuentaNasForanea

@@ -1,3 +1,6 @@
+// POSIX: a folder of mode 0700 in the system's temporary folder, refused when it is a link or
+// belongs to another user.
+
 #include "carpeta_temporal_privada.h"
 
 #include <QFile>

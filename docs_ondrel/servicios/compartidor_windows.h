@@ -1,0 +1,21 @@
+#pragma once
+
+#include "docs_servicios_export.h"
+#include "docs_ondrel/servicios/compartidor.h"
+
+#include <memory>
+
+// Sharing on Windows: the system's share panel (DataTransferManager, reached for a desktop window
+// through IDataTransferManagerInterop) over the app's active window, offering the copies as files.
+class DOCS_SERVICIOS_EXPORT CompartidorWindows : public Compartidor
+{
+public:
+    CompartidorWindows();
+    ~CompartidorWindows() override;
+    QCoro::Task<void> compartir(QList<ArchivoCompartido> archivos, QRectF origen) override;
+
+private:
+    // The request handler of the last panel, replaced by the next one.
+    struct Pedido;
+    std::unique_ptr<Pedido> m_pedido;
+};

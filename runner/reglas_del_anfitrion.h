@@ -1,0 +1,31 @@
+#pragma once
+
+// The decisions of the Windows host, apart from the calls that carry them out, so that they can be
+// checked on any system: what to do about the console, how the title bar follows the apps' theme,
+// and how logical sizes become the monitor's pixels.
+
+#include <optional>
+
+namespace anfitrion {
+
+enum class Consola {
+    ninguna,   // started from Explorer without a debugger: no console at all
+    delPadre,  // attached to the console of the program that started it
+    propia,    // under a debugger with no console to attach to: one of its own
+};
+
+// `seAdjunto`: whether attaching to the parent's console worked; `conDepurador`: whether a
+// debugger is present.
+Consola consolaPara(bool seAdjunto, bool conDepurador);
+
+// Whether the standard streams must be reopened on the console ("CONOUT$").
+bool reabrirFlujos(Consola consola);
+
+// The immersive dark mode for the title bar from the registry value "AppsUseLightTheme": dark when
+// it is 0, light for any other value, and nothing to change when it could not be read.
+std::optional<bool> barraOscura(std::optional<unsigned long> appsUseLightTheme);
+
+// A length in logical pixels on a monitor of `dpi` dots per inch (96 is 100 %).
+int escalar(int logico, unsigned dpi);
+
+} // namespace anfitrion
