@@ -1,10 +1,12 @@
 #pragma once
 
+#include "docs_api_export.h"
+
 #include <QObject>
 
 // Lets whoever started requests stop them: cortar() aborts every request on its way that was
 // given this Corte, and every later try of them ends at once without going out.
-class Corte : public QObject
+class DOCS_API_EXPORT Corte : public QObject
 {
     Q_OBJECT
 

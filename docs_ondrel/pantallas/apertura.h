@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 
 #include <QList>
@@ -12,10 +14,10 @@ class AlcanceDocs;
 // kept), or through that file alone when the list has no files.
 namespace apertura {
 
-QList<Entrada> paginas(const QList<Entrada> &lista, const Entrada &archivo);
+DOCS_PANTALLAS_EXPORT QList<Entrada> paginas(const QList<Entrada> &lista, const Entrada &archivo);
 
 // Records the file as recent and gives what the preview is opened with: `entradas` (a list of
 // entries) and `inicial` (the file).
-QVariantMap abrirArchivo(AlcanceDocs *alcance, const QList<Entrada> &lista, const Entrada &archivo);
+DOCS_PANTALLAS_EXPORT QVariantMap abrirArchivo(AlcanceDocs *alcance, const QList<Entrada> &lista, const Entrada &archivo);
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/servicios/subidas.h"
 
 #include <QObject>
@@ -10,7 +12,7 @@
 // done. None: nothing. Otherwise how many are going (or how many failed), their progress as a
 // fraction (negative when their sizes add up to nothing: the bar just moves) and whether
 // "Try Again" is offered.
-class EstadoAvanceDeSubidas : public QObject
+class DOCS_PANTALLAS_EXPORT EstadoAvanceDeSubidas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 #include "entrada/sesion_nas.h"
@@ -15,7 +17,7 @@
 // The signed-in frame's state: the scope of the account that is signed in when the frame is made,
 // with that account's documents client and upload queue. The frame is made anew for each
 // account, so the scope never changes; it goes, with its queue, when the frame goes.
-class EstadoAdentro : public QObject, public QQmlParserStatus
+class DOCS_PANTALLAS_EXPORT EstadoAdentro : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/api/contenido.h"
 #include "docs_ondrel/pantallas/modelo_de_entradas.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
@@ -15,7 +17,7 @@
 // The folder screen's rules: loading the folder (on first show, on request, after each change
 // and whenever an upload into this very folder finishes), its entries sorted by the person's
 // order off the UI thread, what the body shows, selection mode and which actions it allows.
-class EstadoCarpeta : public QObject
+class DOCS_PANTALLAS_EXPORT EstadoCarpeta : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

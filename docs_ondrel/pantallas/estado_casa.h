@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -8,7 +10,7 @@
 // The rules of the home shell: which section shows, which place of the side bar is marked, the
 // second tap that takes a section back to its first screen, and the width under which the shell
 // takes the phone layout. The stacks themselves are the screen's; this says what to do with them.
-class EstadoCasa : public QObject
+class DOCS_PANTALLAS_EXPORT EstadoCasa : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

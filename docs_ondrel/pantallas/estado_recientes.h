@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QObject>
@@ -10,7 +12,7 @@
 
 // The Recents screen's list: the account's recent files, newest first, each as `entrada` with
 // `donde`, the name of its parent folder. Follows the preferences.
-class EstadoRecientes : public QObject
+class DOCS_PANTALLAS_EXPORT EstadoRecientes : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

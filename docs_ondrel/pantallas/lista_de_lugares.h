@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/api/lugar.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -13,7 +15,7 @@
 // listed in two groups, the person's own spaces and the household folders, each place as
 // `nombre`, `ruta` and `casa`. A new request replaces the one in flight; only the newest
 // answer is shown.
-class ListaDeLugares : public QObject
+class DOCS_PANTALLAS_EXPORT ListaDeLugares : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 // The version of the person's places, which the shell hands to every screen below it. A screen
 // that changed which places the person has calls `avisar`; the side bar and the places screen
 // ask for them again when `version` moves.
-class LugaresAlDia : public QObject
+class DOCS_PANTALLAS_EXPORT LugaresAlDia : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

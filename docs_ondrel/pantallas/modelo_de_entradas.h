@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 
 #include <QAbstractListModel>
@@ -10,7 +12,7 @@
 // The entries of a folder as the list and icon views read them, in the order shown, each with
 // whether it is selected. Only the rows on screen are ever asked for, so a folder of any size
 // costs the views the same.
-class ModeloDeEntradas : public QAbstractListModel
+class DOCS_PANTALLAS_EXPORT ModeloDeEntradas : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT

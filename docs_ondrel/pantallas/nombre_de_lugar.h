@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_pantallas_export.h"
+
 #include "docs_ondrel/api/lugar.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,7 @@
 
 // How a place is named everywhere it is shown: a household folder by its own name, someone
 // else's NAS space by whose it is, and the person's own space as theirs.
-class NombreDeLugar
+class DOCS_PANTALLAS_EXPORT NombreDeLugar
 {
     Q_DECLARE_TR_FUNCTIONS(NombreDeLugar)
 

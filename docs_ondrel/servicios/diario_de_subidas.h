@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_servicios_export.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -7,7 +9,7 @@
 // What stays on disk of the uploads of one account that have not finished, so that a later run
 // can show them and continue them from the server's count. One small JSON file per account in the
 // app's data folder; it holds paths, sizes and upload ids, never a token.
-class DiarioDeSubidas
+class DOCS_SERVICIOS_EXPORT DiarioDeSubidas
 {
 public:
     struct Apunte

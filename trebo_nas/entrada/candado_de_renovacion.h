@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_entrada_export.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -11,7 +13,7 @@ class QLockFile;
 // The lock that every process of one account (the app, docs-cli) takes while it renews the
 // account's tokens: a lock file in the app's data folder. A process that died holding it leaves it
 // free for the next one; a live holder is never overridden, however long it takes.
-class CandadoDeRenovacion
+class TREBO_ENTRADA_EXPORT CandadoDeRenovacion
 {
 public:
     explicit CandadoDeRenovacion(QString archivo);

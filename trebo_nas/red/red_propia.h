@@ -18,7 +18,7 @@ struct TREBO_RED_EXPORT InterfazDeRed
 
 // Whether an interface is mobile data, a tunnel or a VPN (Tailscale included), judged by either of
 // its names. Such interfaces say nothing about the home network.
-bool esDeTunel(const QString &nombre, const QString &nombreVisible);
+TREBO_RED_EXPORT bool esDeTunel(const QString &nombre, const QString &nombreVisible);
 
 // The device's own IP addresses (IPv4 and IPv6, no loopback or link-local), leaving out mobile
 // data, tunnels and VPNs (Tailscale included), in the order the operating system lists them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trebo_red_export.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -8,7 +10,7 @@
 
 // How a client shares its account's token renewals with the other processes of the same account
 // (the app and docs-cli keep one stored refresh token). The account store fills it in.
-struct RenovacionCompartida
+struct TREBO_RED_EXPORT RenovacionCompartida
 {
     // Waits for the lock every process of the account takes to renew; fails when it cannot be had.
     std::function<QCoro::Task<void>()> tomar;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/api/hecho.h"
 #include "docs_ondrel/pantallas/acciones/cuadros.h"
 #include "docs_ondrel/pantallas/acciones/opcion_de_archivo.h"
@@ -44,7 +46,7 @@
 //                                   position; the picked option then runs
 //   hacerOpcion(accion, entrada)    runs one OpcionDeArchivo.Accion on an entry
 //   avisar(texto)                   the transient message
-class Acciones : public QObject
+class DOCS_ACCIONES_EXPORT Acciones : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

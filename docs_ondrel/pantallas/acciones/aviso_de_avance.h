@@ -1,11 +1,13 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqml.h>
 
 // How far a download has got, for its progress message; the message's Cancel sets `cancelado`.
-class AvisoDeAvance : public QObject
+class DOCS_ACCIONES_EXPORT AvisoDeAvance : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 #include "docs_ondrel/pantallas/acciones/opcion_de_archivo.h"
 
@@ -14,7 +16,7 @@ class AvisoDeAvance;
 
 // The dialogs, menus and messages the file actions ask the person through. Acciones shows the
 // window's own (CuadrosEnQml); tests answer in their place.
-class Cuadros
+class DOCS_ACCIONES_EXPORT Cuadros
 {
 public:
     virtual ~Cuadros() = default;

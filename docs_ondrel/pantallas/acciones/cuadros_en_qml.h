@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/pantallas/acciones/cuadros.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -11,7 +13,7 @@ class RespuestaDeCuadro;
 
 // The dialogs, menus and messages of the window that holds a screen, made from this module's
 // QML files. Each waits for its answer; a dialog whose window goes away answers "nothing".
-class CuadrosEnQml : public Cuadros
+class DOCS_ACCIONES_EXPORT CuadrosEnQml : public Cuadros
 {
 public:
     CuadrosEnQml(QQuickItem *contexto, AlcanceDocs *alcance);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqml.h>
 
 // The rules of the name dialog: which part of the starting name is selected, whether the typed
 // name can be used, and whether it can be confirmed. The dialog writes `texto` on every keystroke.
-class EstadoDeNombre : public QObject
+class DOCS_ACCIONES_EXPORT EstadoDeNombre : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

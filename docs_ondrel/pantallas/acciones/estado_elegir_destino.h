@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/api/lugar.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -13,7 +15,7 @@
 // The destination picker for moving and copying: where it is (`camino`, empty at the list of
 // places), what it lists there (places, or the subfolders of the current folder), whether the
 // current folder may receive the entries, and whether it may be chosen.
-class EstadoElegirDestino : public QObject
+class DOCS_ACCIONES_EXPORT EstadoElegirDestino : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 
 #include <QList>
@@ -9,7 +11,7 @@
 
 // One option of an entry's menu: its label, its glyph, the key that does the same (shown beside
 // the label on the desktop; "" when none) and whether it is drawn in the error colour.
-class OpcionDeArchivo
+class DOCS_ACCIONES_EXPORT OpcionDeArchivo
 {
     Q_GADGET
     QML_VALUE_TYPE(opcionDeArchivo)

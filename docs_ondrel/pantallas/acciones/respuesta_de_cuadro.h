@@ -1,12 +1,14 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqml.h>
 
 // The answer of one dialog or menu: the QML side calls `responder` once when it closes, and the
 // action that opened it waits for `respondido`.
-class RespuestaDeCuadro : public QObject
+class DOCS_ACCIONES_EXPORT RespuestaDeCuadro : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

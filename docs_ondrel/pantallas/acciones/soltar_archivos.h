@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_acciones_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -15,7 +17,7 @@ class Acciones;
 // is made on the server (or an existing one of that name is used) and its tree follows, each
 // folder's files queued once the folder exists. Links are not followed, and names the server
 // would refuse (a leading dot) are left out. Failures are told through `acciones`.
-class SoltarArchivos : public QObject
+class DOCS_ACCIONES_EXPORT SoltarArchivos : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

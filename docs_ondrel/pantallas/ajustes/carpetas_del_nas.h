@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -11,7 +13,7 @@
 
 // One level of the NAS folder chooser: the subfolders of `carpeta` (empty: the top of the NAS),
 // each with why it can't be added, whether it can be added and whether it can be entered.
-class CarpetasDelNas : public QObject
+class DOCS_AJUSTES_EXPORT CarpetasDelNas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -9,7 +11,7 @@
 
 // The sheet that connects the signed-in person's NAS space: the NAS user name and password go
 // to the server once and are kept nowhere; a refusal empties the password and says why.
-class ConexionDeEspacio : public QObject
+class DOCS_AJUSTES_EXPORT ConexionDeEspacio : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -12,7 +14,7 @@
 // The signed-in person's own NAS space as the settings row knows it: unknown until the server
 // said, then connected (a NAS path) or not; disconnecting it, and taking the path a connection
 // gave. The NAS user and password never pass through here.
-class EspacioPropio : public QObject
+class DOCS_AJUSTES_EXPORT EspacioPropio : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

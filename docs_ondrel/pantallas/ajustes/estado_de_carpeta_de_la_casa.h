@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -15,7 +17,7 @@
 // One household folder on an administrator's screen: its name in Docs, whether the whole
 // household sees it or which people do, and removing it from Docs. Each change shows at once and
 // is put back when the server refuses; one change at a time.
-class EstadoDeCarpetaDeLaCasa : public QObject
+class DOCS_AJUSTES_EXPORT EstadoDeCarpetaDeLaCasa : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -16,7 +18,7 @@
 // One person of the household on an administrator's screen: their role, the household folders
 // they see (checked at once and put back when the server refuses), their NAS space and deleting
 // them. One change at a time: while `ocupado` every change is ignored.
-class EstadoDePersona : public QObject
+class DOCS_AJUSTES_EXPORT EstadoDePersona : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/servicios/subidas.h"
 
 #include <QObject>
@@ -9,7 +11,7 @@
 
 // The rows of the settings' upload list, rebuilt whenever the queue changes: the newest 20,
 // newest first, each with its state, size, progress and, for a failed one, why it failed in words.
-class FilasDeSubidas : public QObject
+class DOCS_AJUSTES_EXPORT FilasDeSubidas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

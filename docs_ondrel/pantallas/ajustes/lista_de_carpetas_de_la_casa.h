@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -12,7 +14,7 @@
 // The household folders as their list screen shows them, with who sees each, and adding a NAS
 // folder chosen in the chooser: the new folder is added, the list comes back with it and the
 // screen is asked to open it.
-class ListaDeCarpetasDeLaCasa : public QObject
+class DOCS_AJUSTES_EXPORT ListaDeCarpetasDeLaCasa : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

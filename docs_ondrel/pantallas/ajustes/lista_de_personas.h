@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -10,7 +12,7 @@
 
 // The people of the household as the people screen lists them, in the server's order: each row
 // holds the person (as a map) and what the row shows.
-class ListaDePersonas : public QObject
+class DOCS_AJUSTES_EXPORT ListaDePersonas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

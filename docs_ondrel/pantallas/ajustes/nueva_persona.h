@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -10,7 +12,7 @@
 
 // The add-person sheet: its fields, its checks before anything is sent, the request and the
 // message under the form. Any edit of a field clears the message.
-class NuevaPersona : public QObject
+class DOCS_AJUSTES_EXPORT NuevaPersona : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include "docs_ondrel/api/carpeta_de_la_casa.h"
 #include "docs_ondrel/api/carpeta_del_nas.h"
 #include "red/persona_nas.h"
@@ -10,13 +12,13 @@
 // records' own field names, so a screen can be given a person or a folder by QML or by a test.
 namespace RegistrosEnQml {
 
-QVariantMap persona(const PersonaNas &persona);
-PersonaNas persona(const QVariantMap &mapa);
+DOCS_AJUSTES_EXPORT QVariantMap persona(const PersonaNas &persona);
+DOCS_AJUSTES_EXPORT PersonaNas persona(const QVariantMap &mapa);
 
-QVariantMap carpeta(const CarpetaDeLaCasa &carpeta);
-CarpetaDeLaCasa carpeta(const QVariantMap &mapa);
+DOCS_AJUSTES_EXPORT QVariantMap carpeta(const CarpetaDeLaCasa &carpeta);
+DOCS_AJUSTES_EXPORT CarpetaDeLaCasa carpeta(const QVariantMap &mapa);
 
-QVariantMap carpetaDelNas(const CarpetaDelNas &carpeta);
-CarpetaDelNas carpetaDelNas(const QVariantMap &mapa);
+DOCS_AJUSTES_EXPORT QVariantMap carpetaDelNas(const CarpetaDelNas &carpeta);
+DOCS_AJUSTES_EXPORT CarpetaDelNas carpetaDelNas(const QVariantMap &mapa);
 
 } // namespace RegistrosEnQml

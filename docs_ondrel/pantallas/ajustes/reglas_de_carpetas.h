@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -9,7 +11,7 @@ class QQmlEngine;
 
 // What the household folder screens say about a folder: who sees it, and, in the NAS folder
 // chooser, why a folder can't be added, whether it can be added and whether it can be entered.
-class ReglasDeCarpetas : public QObject
+class DOCS_AJUSTES_EXPORT ReglasDeCarpetas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

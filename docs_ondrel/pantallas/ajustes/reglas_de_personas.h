@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_ajustes_export.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ class QQmlEngine;
 // How the settings screens name people and decide what a person sees: the roles in the order
 // they are offered, with their labels and descriptions; the name shown, " (you)", the avatar's
 // initial; the NAS space row; which settings groups the signed-in person gets.
-class ReglasDePersonas : public QObject
+class DOCS_AJUSTES_EXPORT ReglasDePersonas : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

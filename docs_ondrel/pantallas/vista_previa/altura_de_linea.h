@@ -1,11 +1,13 @@
 #pragma once
 
+#include "docs_vista_previa_export.h"
+
 #include <QObject>
 #include <QQuickTextDocument>
 #include <QtQml/qqml.h>
 
 // Line height for a TextEdit, which has no property for it: sets it on every block of its document.
-class AlturaDeLinea : public QObject
+class DOCS_VISTA_PREVIA_EXPORT AlturaDeLinea : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_vista_previa_export.h"
+
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -12,7 +14,7 @@
 // The address of a file (or, with `lado`, of its rendering of that size) with the session's
 // token, asked for once when it is made. While it is pending, or when it could not be had,
 // `direccion` is empty.
-class DireccionDeArchivo : public QObject, public QQmlParserStatus
+class DOCS_VISTA_PREVIA_EXPORT DireccionDeArchivo : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT

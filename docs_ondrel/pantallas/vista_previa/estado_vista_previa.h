@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_vista_previa_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 
 #include <QList>
@@ -9,7 +11,7 @@
 
 // The preview's pages: the files to page through, the page shown (`indice`, first the opened
 // file's), which page each file gets, and where a step goes (no wrapping at either end).
-class EstadoVistaPrevia : public QObject
+class DOCS_VISTA_PREVIA_EXPORT EstadoVistaPrevia : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_vista_previa_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -12,7 +14,7 @@
 
 // The first page of a PDF, drawn by Qt Pdf from a copy of the file in the temporary folder. It
 // renders the page again at each size it is given, so a zoomed page stays sharp.
-class HojaPdf : public QQuickPaintedItem
+class DOCS_VISTA_PREVIA_EXPORT HojaPdf : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "docs_vista_previa_export.h"
+
 #include "docs_ondrel/api/entrada.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -12,7 +14,7 @@
 // The text page of a file: its text, asked for once when the page is made, and the style it is
 // shown in (monospaced for plain texts, the body style for documents, spreadsheets and
 // presentations). A failed request or a text of only white space leaves the page without preview.
-class TextoDeVista : public QObject, public QQmlParserStatus
+class DOCS_VISTA_PREVIA_EXPORT TextoDeVista : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
