@@ -19,6 +19,7 @@ paquetes=(
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
   xdotool
+  clang-14 libclang-rt-14-dev
 
 )
 

@@ -76,10 +76,10 @@ QList<QUrl> interpretarDireccion(const QString &escrita)
         || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
         return {};
 
+    // Every trailing "/" goes: the stored text of an address drops one, and must read back as the
+    // same address.
     QString ruta = url.path();
-    if (ruta == QLatin1String("/"))
-        ruta.clear();
-    else if (ruta.endsWith(QLatin1Char('/')))
+    while (ruta.endsWith(QLatin1Char('/')))
         ruta.chop(1);
 
     const QString host = url.host();
