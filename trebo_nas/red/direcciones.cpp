@@ -10,7 +10,7 @@
 QString textoDeDireccion(const QUrl &direccion)
 {
     QString texto = direccion.toString();
-    if (texto.endsWith(QLatin1Char('/')))
+    while (texto.endsWith(QLatin1Char('/')))
         texto.chop(1);
     return texto;
 }

@@ -41,7 +41,8 @@ struct ParDeDirecciones
     std::optional<QUrl> casa;
 };
 
-// The URL's text with one trailing "/" removed: the key of every map keyed by address.
+// The URL's text without its trailing "/"s: the key of every map keyed by address. Read back as a
+// URL, it gives the same key.
 QString textoDeDireccion(const QUrl &direccion);
 bool mismaDireccion(const QUrl &a, const QUrl &b);
 // Nothing equals only nothing.

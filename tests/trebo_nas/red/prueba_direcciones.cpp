@@ -57,6 +57,10 @@ void PruebaDirecciones::textoYComparacion()
     QCOMPARE(textoDeDireccion(QUrl("http://nas.local:8091/")), QStringLiteral("http://nas.local:8091"));
     QCOMPARE(textoDeDireccion(QUrl("https://nas.example.com/docs/")), QStringLiteral("https://nas.example.com/docs"));
     QVERIFY(mismaDireccion(QUrl("http://nas.local:8091/"), QUrl("http://nas.local:8091")));
+    // A stored key reads back as the same address, whatever the NAS advertised.
+    const QString clave = textoDeDireccion(QUrl("http://nas.local/docs//"));
+    QCOMPARE(clave, QStringLiteral("http://nas.local/docs"));
+    QCOMPARE(textoDeDireccion(QUrl(clave)), clave);
     QVERIFY(!mismaDireccion(QUrl("http://nas.local:8091"), QUrl("https://nas.local:8091")));
     QVERIFY(mismaDireccion(std::optional<QUrl>(), std::optional<QUrl>()));
     QVERIFY(!mismaDireccion(std::optional<QUrl>(QUrl("http://a")), std::optional<QUrl>()));
