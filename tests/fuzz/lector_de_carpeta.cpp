@@ -1,12 +1,16 @@
 // The quick folder reader against the reference: Contenido::desde over QJsonDocument. On every
-// input both fail, or both give the same listing. One difference is deliberate: Qt takes an
-// unknown escape ("\d") as the character itself, while the quick reader refuses such a document,
-// as JSON does.
+// input both fail, or both give the same listing. Two differences are deliberate, on documents
+// that are not proper JSON: Qt takes an unknown escape ("\d") as the character itself, and of a
+// repeated member keeps the last, while the quick reader refuses the first escape and judges every
+// copy of a member. It must then still read Qt's own rewriting of the document alike.
 
 #include "comun.h"
 
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/lector_de_carpeta.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -45,6 +49,20 @@ bool conEscapeInvalido(const QByteArray &json)
     return false;
 }
 
+// Whether some member name is written more than once (in one object or in several).
+bool conNombresRepetidos(const QByteArray &json)
+{
+    static const QRegularExpression nombre(QStringLiteral(R"re("([^"\\]*)"\s*:)re"));
+    QSet<QString> vistos;
+    for (auto m = nombre.globalMatch(QString::fromUtf8(json)); m.hasNext();) {
+        const QString n = m.next().captured(1);
+        if (vistos.contains(n))
+            return true;
+        vistos.insert(n);
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
@@ -52,8 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const QByteArray json = bytesDe(datos, tamano);
     const std::optional<Contenido> esperado = deReferencia(json);
     const std::optional<Contenido> leido = rapido(json);
-    if (esperado && !leido && conEscapeInvalido(json))
+    if (esperado && !leido && (conEscapeInvalido(json) || conNombresRepetidos(json))) {
+        const QByteArray reescrito = QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
+        const std::optional<Contenido> releido = rapido(reescrito);
+        EXIGIR(releido.has_value());
+        EXIGIR(releido->escribible() == esperado->escribible() && releido->entradas() == esperado->entradas());
         return 0;
+    }
     EXIGIR(esperado.has_value() == leido.has_value());
     if (!esperado)
         return 0;
