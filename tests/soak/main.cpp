@@ -7,8 +7,14 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include <malloc.h>
+
 int main(int argc, char **argv)
 {
+    // Large buffers (upload chunks of 8 MiB) always go back to the system when freed. Otherwise glibc
+    // raises its mmap threshold after the first one is freed and keeps the next ones in the heap,
+    // and the resident memory climbs without any leak, hiding a real one from the memory check.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QCoreApplication app(argc, argv);
     QCommandLineParser opciones;
     opciones.addHelpOption();
