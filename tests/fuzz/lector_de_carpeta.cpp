@@ -1,8 +1,8 @@
 // The quick folder reader against the reference: Contenido::desde over QJsonDocument. On every
 // input both fail, or both give the same listing. Two differences are deliberate, on documents
-// that are not proper JSON: Qt takes an unknown escape ("\d") as the character itself, and of a
-// repeated member keeps the last, while the quick reader refuses the first escape and judges every
-// copy of a member. It must then still read Qt's own rewriting of the document alike.
+// that are not proper JSON: Qt takes an unknown escape ("\d") as the character itself, a number
+// cut short ("5.") as a number, and of a repeated member keeps the last, while the quick reader
+// refuses such escapes and numbers and judges every copy of a member. It must then still read Qt's own rewriting of the document alike.
 
 #include "comun.h"
 
@@ -49,6 +49,13 @@ bool conEscapeInvalido(const QByteArray &json)
     return false;
 }
 
+// Whether a number lacks the digits after its point or its exponent.
+bool conNumeroIncompleto(const QByteArray &json)
+{
+    static const QRegularExpression incompleto(QStringLiteral(R"re(\d(\.|[eE][+-]?)(?!\d))re"));
+    return incompleto.match(QString::fromUtf8(json)).hasMatch();
+}
+
 // Whether some member name is written more than once (in one object or in several).
 bool conNombresRepetidos(const QByteArray &json)
 {
@@ -70,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const QByteArray json = bytesDe(datos, tamano);
     const std::optional<Contenido> esperado = deReferencia(json);
     const std::optional<Contenido> leido = rapido(json);
-    if (esperado && !leido && (conEscapeInvalido(json) || conNombresRepetidos(json))) {
+    if (esperado && !leido && (conEscapeInvalido(json) || conNumeroIncompleto(json) || conNombresRepetidos(json))) {
         const QByteArray reescrito = QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
         const std::optional<Contenido> releido = rapido(reescrito);
         EXIGIR(releido.has_value());
