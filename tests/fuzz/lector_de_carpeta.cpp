@@ -1,8 +1,9 @@
 // The quick folder reader against the reference: Contenido::desde over QJsonDocument. On every
-// input both fail, or both give the same listing. Two differences are deliberate, on documents
+// input both fail, or both give the same listing. Some differences are deliberate, on documents
 // that are not proper JSON: Qt takes an unknown escape ("\d") as the character itself, a number
-// cut short ("5.") as a number, and of a repeated member keeps the last, while the quick reader
-// refuses such escapes and numbers and judges every copy of a member. It must then still read Qt's own rewriting of the document alike.
+// written loosely ("5.", ".5") as a number, and of a repeated member keeps the last, while the
+// quick reader refuses such escapes and numbers and judges every copy of a member. It must then
+// still read Qt's own rewriting of the document alike.
 
 #include "comun.h"
 
@@ -49,11 +50,16 @@ bool conEscapeInvalido(const QByteArray &json)
     return false;
 }
 
-// Whether a number lacks the digits after its point or its exponent.
-bool conNumeroIncompleto(const QByteArray &json)
+// Whether some number is not written as JSON writes numbers ("5.", ".5", "01", "+1", "1e").
+bool conNumeroImpropio(const QByteArray &json)
 {
-    static const QRegularExpression incompleto(QStringLiteral(R"re(\d(\.|[eE][+-]?)(?!\d))re"));
-    return incompleto.match(QString::fromUtf8(json)).hasMatch();
+    static const QRegularExpression numero(QStringLiteral(R"re([:\[,]\s*([-+0-9.eE]+))re"));
+    static const QRegularExpression propio(QStringLiteral(R"re(^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$)re"));
+    for (auto m = numero.globalMatch(QString::fromUtf8(json)); m.hasNext();) {
+        if (!propio.match(m.next().captured(1)).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 // Whether some member name is written more than once (in one object or in several).
@@ -77,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const QByteArray json = bytesDe(datos, tamano);
     const std::optional<Contenido> esperado = deReferencia(json);
     const std::optional<Contenido> leido = rapido(json);
-    if (esperado && !leido && (conEscapeInvalido(json) || conNumeroIncompleto(json) || conNombresRepetidos(json))) {
+    if (esperado && !leido && (conEscapeInvalido(json) || conNumeroImpropio(json) || conNombresRepetidos(json))) {
         const QByteArray reescrito = QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
         const std::optional<Contenido> releido = rapido(reescrito);
         EXIGIR(releido.has_value());
