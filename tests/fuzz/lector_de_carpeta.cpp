@@ -3,7 +3,8 @@
 // that are not proper JSON: Qt takes an unknown escape ("\d") as the character itself, a number
 // written loosely ("5.", ".5") as a number, and of a repeated member keeps the last, while the
 // quick reader refuses such escapes and numbers and judges every copy of a member. It must then
-// still read Qt's own rewriting of the document alike.
+// still read Qt's own rewriting of the document alike. And a number past the range of a double
+// ("4e422") is JSON, which Qt refuses; the quick reader reads it where it skips the value.
 
 #include "comun.h"
 
@@ -83,6 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamano)
     const QByteArray json = bytesDe(datos, tamano);
     const std::optional<Contenido> esperado = deReferencia(json);
     const std::optional<Contenido> leido = rapido(json);
+    if (!esperado && leido) {
+        QJsonParseError error;
+        QJsonDocument::fromJson(json, &error);
+        if (error.error == QJsonParseError::IllegalNumber)
+            return 0;
+    }
     if (esperado && !leido && (conEscapeInvalido(json) || conNumeroImpropio(json) || conNombresRepetidos(json))) {
         const QByteArray reescrito = QJsonDocument::fromJson(json).toJson(QJsonDocument::Compact);
         const std::optional<Contenido> releido = rapido(reescrito);
