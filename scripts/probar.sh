@@ -18,3 +18,8 @@ dbus-run-session -- bash -c '
   export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
   ctest --preset "$0" -j "$(nproc)"
 ' "$preset"
+
+# Every reader of outside input, fuzzed for a short while (scripts/fuzz.sh runs longer by hand).
+if [ "$preset" = normal ] && command -v clang++-14 >/dev/null; then
+  bash scripts/fuzz.sh 15 2
+fi

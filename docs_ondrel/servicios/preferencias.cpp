@@ -22,6 +22,36 @@ QString claveRecientes(const QString &cuenta)
     return "docs.recientes."_L1 + cuenta;
 }
 
+// The stored recent files. An element of the wrong shape throws when `estricto`; otherwise it is
+// left out, so that noting or moving a recent file, which follows a change already made, never
+// fails over a damaged store.
+QList<Entrada> leerRecientes(const QVariant &guardado, bool estricto)
+{
+    if (!guardado.isValid())
+        return {};
+    QJsonParseError error;
+    const QJsonDocument documento = QJsonDocument::fromJson(guardado.toString().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return {};
+    if (!documento.isArray()) {
+        if (estricto)
+            throw ErrorDeForma(u"los recientes no son una lista"_s);
+        return {};
+    }
+    QList<Entrada> lista;
+    const QJsonArray elementos = documento.array();
+    lista.reserve(elementos.size());
+    for (const QJsonValue &v : elementos) {
+        try {
+            lista.append(Entrada::desde(lectura::objeto(v, "reciente"_L1)));
+        } catch (const ErrorDeForma &) {
+            if (estricto)
+                throw;
+        }
+    }
+    return lista;
+}
+
 // A stored member name; anything else (missing, or from another version) gives the default.
 template<typename E>
 E leerMiembro(const QSettings &almacen, QLatin1StringView clave, E siFalta)
@@ -132,27 +162,13 @@ void Preferencias::setTema(Tema tema)
 
 QList<Entrada> Preferencias::recientes(const QString &cuenta) const
 {
-    const QVariant guardado = m_almacen->value(claveRecientes(cuenta));
-    if (!guardado.isValid())
-        return {};
-    QJsonParseError error;
-    const QJsonDocument documento = QJsonDocument::fromJson(guardado.toString().toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        return {};
-    if (!documento.isArray())
-        throw ErrorDeForma(u"los recientes no son una lista"_s);
-    QList<Entrada> lista;
-    const QJsonArray elementos = documento.array();
-    lista.reserve(elementos.size());
-    for (const QJsonValue &v : elementos)
-        lista.append(Entrada::desde(lectura::objeto(v, "reciente"_L1)));
-    return lista;
+    return leerRecientes(m_almacen->value(claveRecientes(cuenta)), true);
 }
 
 void Preferencias::anotarReciente(const QString &cuenta, const Entrada &entrada)
 {
     QList<Entrada> lista{entrada};
-    for (const Entrada &e : recientes(cuenta)) {
+    for (const Entrada &e : leerRecientes(m_almacen->value(claveRecientes(cuenta)), false)) {
         if (lista.size() >= maximoDeRecientes)
             break;
         if (e.ruta() != entrada.ruta())
@@ -165,7 +181,7 @@ void Preferencias::cambiarRecientes(const QString &cuenta,
                                     const QHash<QString, std::optional<QString>> &cambios)
 {
     QList<Entrada> lista;
-    for (const Entrada &e : recientes(cuenta)) {
+    for (const Entrada &e : leerRecientes(m_almacen->value(claveRecientes(cuenta)), false)) {
         const auto cambio = cambios.constFind(e.ruta());
         if (cambio == cambios.cend()) {
             lista.append(e);

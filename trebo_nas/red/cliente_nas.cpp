@@ -1,15 +1,13 @@
 #include "red/cliente_nas.h"
 
 #include "red/eleccion_de_direccion.h"
-#include "red/error_de_protocolo.h"
 #include "red/registro_red.h"
+#include "red/respuesta_de_sesion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QNetworkAccessManager>
-
-#include <cmath>
 
 ClienteNas::ClienteNas(OpcionesCliente opciones, QObject *parent)
     : QObject(parent),
@@ -140,24 +138,14 @@ QJsonObject ClienteNas::juzgar(const RespuestaHttp &respuesta)
 
 ClienteNas::Sesion ClienteNas::guardarSesion(const QJsonObject &respuesta, const QUrl &desde)
 {
-    const QJsonValue acceso = respuesta.value(QLatin1String("acceso"));
-    const QJsonValue renovacion = respuesta.value(QLatin1String("renovacion"));
-    const QJsonValue vence = respuesta.value(QLatin1String("vence_acceso"));
-    const bool venceEntero = vence.isDouble() && std::trunc(vence.toDouble()) == vence.toDouble();
-    if (!acceso.isString() || !renovacion.isString() || !venceEntero)
-        throw ErrorDeProtocolo("la respuesta de sesión no trae \"acceso\", \"renovacion\" y \"vence_acceso\"");
-
-    const Fichas fichas{acceso.toString(), renovacion.toString(),
-                        reloj().addSecs(vence.toInteger())};
-    const QJsonValue nas = respuesta.value(QLatin1String("nas"));
-    if (nas.isString() && !nas.toString().isEmpty()) {
-        nasDelServidor_ = nas.toString();
+    const RespuestaDeSesion leida = RespuestaDeSesion::leer(respuesta, reloj());
+    if (leida.nas) {
+        nasDelServidor_ = leida.nas;
         if (!nasEsperado_)
             nasEsperado_ = nasDelServidor_;
         if (*nasDelServidor_ == *nasEsperado_)
             puerta_.anotarComprobada(desde);
     }
-    cambiar(fichas);
-    const QJsonValue persona = respuesta.value(QLatin1String("persona"));
-    return {persona.isObject() ? PersonaNas::desdeJson(persona.toObject()) : PersonaNas(), fichas};
+    cambiar(leida.fichas);
+    return {leida.persona, leida.fichas};
 }

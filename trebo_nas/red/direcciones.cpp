@@ -10,7 +10,7 @@
 QString textoDeDireccion(const QUrl &direccion)
 {
     QString texto = direccion.toString();
-    if (texto.endsWith(QLatin1Char('/')))
+    while (texto.endsWith(QLatin1Char('/')))
         texto.chop(1);
     return texto;
 }
@@ -76,10 +76,10 @@ QList<QUrl> interpretarDireccion(const QString &escrita)
         || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) || url.port() == 0)
         return {};
 
+    // Every trailing "/" goes: the stored text of an address drops one, and must read back as the
+    // same address.
     QString ruta = url.path();
-    if (ruta == QLatin1String("/"))
-        ruta.clear();
-    else if (ruta.endsWith(QLatin1Char('/')))
+    while (ruta.endsWith(QLatin1Char('/')))
         ruta.chop(1);
 
     const QString host = url.host();

@@ -43,7 +43,8 @@ struct TREBO_RED_EXPORT ParDeDirecciones
     std::optional<QUrl> casa;
 };
 
-// The URL's text with one trailing "/" removed: the key of every map keyed by address.
+// The URL's text without its trailing "/"s: the key of every map keyed by address. Read back as a
+// URL, it gives the same key.
 TREBO_RED_EXPORT QString textoDeDireccion(const QUrl &direccion);
 TREBO_RED_EXPORT bool mismaDireccion(const QUrl &a, const QUrl &b);
 // Nothing equals only nothing.

@@ -274,3 +274,21 @@ void PruebaPreferencias::recientesDanados()
     m_prefs->anotarReciente(u"roto"_s, archivo(u"nuevo"_s));
     QCOMPARE(nombresDe(m_prefs->recientes(u"roto"_s)), QStringList{u"nuevo"_s});
 }
+
+void PruebaPreferencias::recientesDanadosNoFrenanCambios()
+{
+    m_prefs.reset();
+    const QString buena = u"{\"nombre\":\"a.txt\",\"ruta\":\"/casa/a.txt\"}"_s;
+    {
+        QSettings almacen(m_carpeta.filePath(u"preferencias.ini"_s), QSettings::IniFormat);
+        almacen.setValue("docs.recientes.c1"_L1, u"[%1, 7, {\"ruta\": 3}]"_s.arg(buena));
+        almacen.setValue("docs.recientes.c2"_L1, u"{\"no\": \"lista\"}"_s);
+    }
+    m_prefs = abrir();
+    // Noting or moving a recent file follows a change the server already made: it must not fail,
+    // and what could be read is kept.
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"nuevo"_s));
+    QCOMPARE(nombresDe(m_prefs->recientes(u"c1"_s)), QStringList({u"nuevo"_s, u"a.txt"_s}));
+    m_prefs->cambiarRecientes(u"c2"_s, {{u"/casa/a.txt"_s, std::nullopt}});
+    QVERIFY(m_prefs->recientes(u"c2"_s).isEmpty());
+}

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void recientesPorCuenta();
     void cambiarRecientes();
     void recientesDanados();
+    void recientesDanadosNoFrenanCambios();
 
 private:
     std::unique_ptr<Preferencias> abrir();

@@ -32,6 +32,8 @@ void PruebaDirecciones::interpretar_data()
                                      << QStringList{"http://192.168.1.20:8091", "http://192.168.1.20"};
     QTest::newRow("https con ruta") << "https://nas.example.com/docs/" << QStringList{"https://nas.example.com/docs"};
     QTest::newRow("http con puerto") << "http://nas.lan:8091/" << QStringList{"http://nas.lan:8091"};
+    QTest::newRow("varias barras al final") << "https://nas.lan/docs///" << QStringList{"https://nas.lan/docs"};
+    QTest::newRow("solo barras") << "nas.lan:9000//" << QStringList{"http://nas.lan:9000", "https://nas.lan:9000"};
     QTest::newRow("con blancos alrededor") << "  nas.local  "
                                            << QStringList{"http://nas.local:8091", "https://nas.local", "http://nas.local"};
     QTest::newRow("puerto 8091 sin esquema") << "nas.local:8091"
@@ -55,6 +57,10 @@ void PruebaDirecciones::textoYComparacion()
     QCOMPARE(textoDeDireccion(QUrl("http://nas.local:8091/")), QStringLiteral("http://nas.local:8091"));
     QCOMPARE(textoDeDireccion(QUrl("https://nas.example.com/docs/")), QStringLiteral("https://nas.example.com/docs"));
     QVERIFY(mismaDireccion(QUrl("http://nas.local:8091/"), QUrl("http://nas.local:8091")));
+    // A stored key reads back as the same address, whatever the NAS advertised.
+    const QString clave = textoDeDireccion(QUrl("http://nas.local/docs//"));
+    QCOMPARE(clave, QStringLiteral("http://nas.local/docs"));
+    QCOMPARE(textoDeDireccion(QUrl(clave)), clave);
     QVERIFY(!mismaDireccion(QUrl("http://nas.local:8091"), QUrl("https://nas.local:8091")));
     QVERIFY(mismaDireccion(std::optional<QUrl>(), std::optional<QUrl>()));
     QVERIFY(!mismaDireccion(std::optional<QUrl>(QUrl("http://a")), std::optional<QUrl>()));
