@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QtGlobal>
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_LINUX
+    // The GStreamer backend crashes where its plugins are missing; the person may still choose.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+#endif
     docs::prepararAntesDeLaAplicacion();
     QApplication aplicacion(argc, argv);
     QQmlApplicationEngine motor;
