@@ -113,12 +113,13 @@ private Q_SLOTS:
         QVERIFY(muestra(*ventana, QStringLiteral("Household")));
 
         // Recents, empty; then Settings; then Browse as it was.
-        tocar(*ventana, porTexto(*ventana, QStringLiteral("Recents")));
+        QCOMPARE(porNombre(*ventana, QStringLiteral("dock")) != nullptr, telefono);
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Recents")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Files you open in Docs show up here.")));
-        tocar(*ventana, porTexto(*ventana, QStringLiteral("Settings")));
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Settings")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Sign Out")));
         if (telefono)
-            tocar(*ventana, porTexto(*ventana, QStringLiteral("Browse")));
+            tocar(*ventana, seccion(*ventana, QStringLiteral("Browse")));
         else
             tocar(*ventana, porTexto(*ventana, QStringLiteral("Familia")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
