@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import DocsOndrel.Acciones
+import DocsOndrel.Ajustes
 import DocsOndrel.Pantallas
 import DocsOndrel.Piezas
 import TreboNas.Entrada
@@ -20,6 +22,13 @@ Item {
         preferencias: adentro.preferencias
     }
 
+    // The shell's own messages: those of Settings.
+    Acciones {
+        id: avisos
+        alcance: estadoAdentro.alcance
+        contexto: pilaRaiz
+    }
+
     StackView {
         id: pilaRaiz
         anchors.fill: parent
@@ -32,6 +41,9 @@ Item {
                 PantallaAjustes {
                     sesion: adentro.sesion
                     alcance: estadoAdentro.alcance
+                    holguraInferior: casa.reservado
+                    onAviso: (texto) => avisos.avisar(texto)
+                    onLugaresCambiados: casa.lugaresAlDia.avisar()
                 }
             }
             onVistaPreviaPedida: (entradas, inicial) => {

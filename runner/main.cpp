@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QtGlobal>
 
 #ifdef Q_OS_WIN
 #include "windows/anfitrion_windows.h"
@@ -21,6 +22,11 @@ constexpr int sinVentana = 1;
 int correr(int argc, char *argv[])
 {
     mantenerModulosQml();
+#ifdef Q_OS_LINUX
+    // The GStreamer backend crashes where its plugins are missing; the person may still choose.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+#endif
     docs::prepararAntesDeLaAplicacion();
     QApplication aplicacion(argc, argv);
     QQmlApplicationEngine motor;

@@ -8,6 +8,11 @@ Q_DECL_IMPORT void qml_register_types_TreboNas_Estilo();
 Q_DECL_IMPORT void qml_register_types_TreboNas_Piezas();
 Q_DECL_IMPORT void qml_register_types_TreboNas_Entrada();
 Q_DECL_IMPORT void qml_register_types_DocsOndrel_Piezas();
+Q_DECL_IMPORT void qml_register_types_DockOndrel();
+Q_DECL_IMPORT void qml_register_types_DocsOndrel_Acciones();
+Q_DECL_IMPORT void qml_register_types_DocsOndrel_VistaPrevia();
+Q_DECL_IMPORT void qml_register_types_DocsOndrel_Ajustes();
+Q_DECL_IMPORT void qml_register_types_DocsOndrel_Pantallas();
 Q_DECL_IMPORT void qml_register_types_DocsOndrel();
 
 namespace {
@@ -20,6 +25,11 @@ const Registro modulos[] = {
     qml_register_types_TreboNas_Piezas,
     qml_register_types_TreboNas_Entrada,
     qml_register_types_DocsOndrel_Piezas,
+    qml_register_types_DockOndrel,
+    qml_register_types_DocsOndrel_Acciones,
+    qml_register_types_DocsOndrel_VistaPrevia,
+    qml_register_types_DocsOndrel_Ajustes,
+    qml_register_types_DocsOndrel_Pantallas,
     qml_register_types_DocsOndrel,
 };
 

@@ -150,7 +150,7 @@
         </message>
     </context>
     <context>
-        <name>BarraDeSecciones</name>
+        <name>Casa</name>
         <message>
             <source>Recents</source>
             <translation>Recientes</translation>
@@ -787,22 +787,6 @@
     </context>
     <context>
         <name>PantallaRecientes</name>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Compartir</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Descargar</translation>
-        </message>
-        <message>
-            <source>Remove from Recents</source>
-            <translation>Quitar de Recientes</translation>
-        </message>
         <message>
             <source>Recents</source>
             <translation>Recientes</translation>

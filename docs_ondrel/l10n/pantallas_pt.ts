@@ -150,7 +150,7 @@
         </message>
     </context>
     <context>
-        <name>BarraDeSecciones</name>
+        <name>Casa</name>
         <message>
             <source>Recents</source>
             <translation>Recentes</translation>
@@ -787,22 +787,6 @@
     </context>
     <context>
         <name>PantallaRecientes</name>
-        <message>
-            <source>Open</source>
-            <translation>Abrir</translation>
-        </message>
-        <message>
-            <source>Share</source>
-            <translation>Compartilhar</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Baixar</translation>
-        </message>
-        <message>
-            <source>Remove from Recents</source>
-            <translation>Remover dos Recentes</translation>
-        </message>
         <message>
             <source>Recents</source>
             <translation>Recentes</translation>

@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import DocsOndrel.Piezas
 import DocsOndrel.Pantallas
+import DockOndrel
 import TreboNas.Tema
 
 // The home shell: Recents, Browse and Settings, each with its own stack of screens that
 // survives switching sections and crossing the 700-pixel width. Wide: the side bar on the left.
-// Narrow: the sections' bar over the bottom of the screens, which keep that space free.
+// Narrow: the floating dock over the bottom of the screens, which keep that space free; it
+// shrinks while a person scrolls down.
 Rectangle {
     id: laCasa
 
@@ -15,9 +17,9 @@ Rectangle {
     // Builds the Settings section's first screen.
     property Component ajustes: null
     readonly property bool telefono: estadoCasa.esTelefono(width)
-    // The height the screens keep free at the bottom for the sections' bar; none while an
-    // on-screen keyboard is up, which hides the bar.
-    readonly property real reservado: telefono && !Qt.inputMethod.visible ? 67 : 0
+    // The height the screens keep free at the bottom for the dock; none while an on-screen
+    // keyboard is up, which hides the dock.
+    readonly property real reservado: telefono && !Qt.inputMethod.visible ? dock.colocacion.arriba : 0
     readonly property EstadoCasa estado: estadoCasa
     readonly property LugaresAlDia lugaresAlDia: alDia
     readonly property ListaDeLugares lugares: listaDeLugares
@@ -78,51 +80,67 @@ Rectangle {
         color: Tema.grises.linea
     }
 
+    AchiqueDock {
+        id: achique
+    }
+
     Item {
         id: pilas
         x: laCasa.telefono ? 0 : divisor.x + 1
         width: laCasa.width - x
         height: laCasa.height
 
-        StackView {
-            id: pilaRecientes
+        SondaScrollDock {
+            id: sonda
             anchors.fill: parent
-            visible: estadoCasa.seccion === EstadoCasa.Recientes
-            focus: visible
-            initialItem: PantallaRecientes {
-                alcance: laCasa.alcance
-                miniaturas: laCasa.miniaturas
-                casa: laCasa
-                margenInferior: laCasa.reservado
+            achique: achique
+
+            StackView {
+                id: pilaRecientes
+                anchors.fill: parent
+                visible: estadoCasa.seccion === EstadoCasa.Recientes
+                focus: visible
+                initialItem: PantallaRecientes {
+                    alcance: laCasa.alcance
+                    miniaturas: laCasa.miniaturas
+                    casa: laCasa
+                    margenInferior: laCasa.reservado
+                }
             }
-        }
-        StackView {
-            id: pilaExplorar
-            anchors.fill: parent
-            visible: estadoCasa.seccion === EstadoCasa.Explorar
-            focus: visible
-            initialItem: PantallaExplorar {
-                alcance: laCasa.alcance
-                casa: laCasa
-                lugaresAlDia: alDia
-                margenInferior: laCasa.reservado
+            StackView {
+                id: pilaExplorar
+                anchors.fill: parent
+                visible: estadoCasa.seccion === EstadoCasa.Explorar
+                focus: visible
+                initialItem: PantallaExplorar {
+                    alcance: laCasa.alcance
+                    casa: laCasa
+                    lugaresAlDia: alDia
+                    margenInferior: laCasa.reservado
+                }
             }
-        }
-        StackView {
-            id: pilaAjustes
-            anchors.fill: parent
-            visible: estadoCasa.seccion === EstadoCasa.Ajustes
-            focus: visible
-            initialItem: laCasa.ajustes
+            StackView {
+                id: pilaAjustes
+                anchors.fill: parent
+                visible: estadoCasa.seccion === EstadoCasa.Ajustes
+                focus: visible
+                initialItem: laCasa.ajustes
+            }
         }
     }
 
-    BarraDeSecciones {
+    DockOndrel {
+        id: dock
+        objectName: "dock"
         visible: laCasa.reservado > 0
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: laCasa.reservado
-        estado: estadoCasa
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        secciones: [{ etiqueta: qsTr("Recents"), icono: "recientes", rellenoActivo: false },
+                    { etiqueta: qsTr("Browse"), icono: "carpeta" },
+                    { etiqueta: qsTr("Settings"), icono: "ajustes" }]
+        actual: estadoCasa.seccion
+        onElegida: (indice) => estadoCasa.ir(indice)
+        achique: achique
+        detras: sonda
     }
 
     Component {

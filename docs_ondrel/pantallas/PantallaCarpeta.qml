@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import DocsOndrel.Piezas
 import DocsOndrel.Pantallas
+import DocsOndrel.Acciones
 import TreboNas.Tema
 
 // One folder of the documents service: the header with the breadcrumb and the folder's buttons,
@@ -17,8 +18,7 @@ FocusScope {
     property AlcanceDocs alcance
     property FuenteDeMiniaturas miniaturas: null
     property var casa: null
-    // The file actions of this screen; after each completed change they call `alCambiar`.
-    property var acciones: null
+    readonly property Acciones acciones: accionesDeCarpeta
     property real margenInferior: 0
     // Icons or the list, as the person chose.
     property bool iconos: alcance !== null && alcance.preferencias.vista === Preferencias.Iconos
@@ -28,6 +28,14 @@ FocusScope {
     // Run after each completed change made through the actions.
     function alCambiar() {
         estadoCarpeta.alCambiar();
+    }
+
+    // What the keys act on: the chosen entries while selecting, else the current one.
+    readonly property var seleccion: {
+        estadoCarpeta.cuantasElegidas; // read again on every change of the selection or the list
+        if (estadoCarpeta.seleccionando)
+            return estadoCarpeta.elegidasEnOrden();
+        return cuerpo.actual >= 0 && cuerpo.actual < estadoCarpeta.modelo.cuantas ? [estadoCarpeta.entradaEn(cuerpo.actual)] : [];
     }
 
     // The view's currently shown stack, or none when the screen is not on one (tests).
@@ -45,16 +53,24 @@ FocusScope {
             pantalla.casa.abrirArchivo(estadoCarpeta.abrirArchivo(fila));
     }
 
+    // Opens an entry by its path, as the actions give it back; the list may have changed since.
+    function abrirEntrada(entrada) {
+        for (let fila = 0; fila < estadoCarpeta.modelo.cuantas; ++fila) {
+            if (estadoCarpeta.entradaEn(fila).ruta === entrada.ruta) {
+                pantalla.abrir(fila);
+                return;
+            }
+        }
+    }
+
     function menu(fila, posicion) {
         if (estadoCarpeta.seleccionando) {
             estadoCarpeta.tocar(fila);
             return;
         }
-        if (!pantalla.acciones)
-            return;
-        const entrada = estadoCarpeta.entradaEn(fila);
-        const opciones = pantalla.acciones.opcionesDe(entrada, estadoCarpeta.escribible, () => pantalla.abrir(fila));
-        pantalla.acciones.mostrarMenu(opciones, posicion, entrada.nombre);
+        // The rows give a point of the window; the actions take one of this screen.
+        const punto = posicion === undefined ? undefined : pantalla.mapFromItem(null, posicion.x, posicion.y);
+        accionesDeCarpeta.mostrarMenu(estadoCarpeta.entradaEn(fila), estadoCarpeta.escribible, punto);
     }
 
     function volverA(paso) {
@@ -92,6 +108,21 @@ FocusScope {
         alcance: pantalla.alcance
         ruta: pantalla.paso.ruta
     }
+    Acciones {
+        id: accionesDeCarpeta
+        alcance: pantalla.alcance
+        contexto: pantalla
+        onAlCambiar: pantalla.alCambiar()
+        onAbrir: (entrada) => pantalla.abrirEntrada(entrada)
+    }
+    AtajosDeAcciones {
+        enabled: pantalla.visible && pantalla.StackView.status === StackView.Active
+        acciones: accionesDeCarpeta
+        carpeta: pantalla.paso.ruta
+        escribible: estadoCarpeta.escribible
+        seleccion: pantalla.seleccion
+        onVistaPrevia: (entrada) => pantalla.abrirEntrada(entrada)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -119,8 +150,8 @@ FocusScope {
         BotonAgregar {
             objectName: "agregar"
             visible: !estadoCarpeta.seleccionando && estadoCarpeta.escribible
-            onCarpetaNueva: if (pantalla.acciones) pantalla.acciones.carpetaNueva(pantalla.paso.ruta)
-            onSubirArchivos: if (pantalla.acciones) pantalla.acciones.subirArchivos(pantalla.paso.ruta)
+            onCarpetaNueva: accionesDeCarpeta.carpetaNueva(pantalla.paso.ruta)
+            onSubirArchivos: accionesDeCarpeta.subirArchivos(pantalla.paso.ruta)
         }
         BotonVista {
             objectName: "vistaYOrden"
@@ -164,9 +195,17 @@ FocusScope {
         y: parent.height - height - pantalla.margenInferior
         width: parent.width
         estado: estadoCarpeta
-        onCompartir: if (pantalla.acciones) pantalla.acciones.compartir(estadoCarpeta.elegidasEnOrden())
-        onMover: if (pantalla.acciones) pantalla.acciones.moverOCopiar(estadoCarpeta.elegidasEnOrden(), false)
-        onCopiar: if (pantalla.acciones) pantalla.acciones.moverOCopiar(estadoCarpeta.elegidasEnOrden(), true)
-        onEliminar: if (pantalla.acciones) pantalla.acciones.eliminar(estadoCarpeta.elegidasEnOrden())
+        onCompartir: accionesDeCarpeta.compartir(estadoCarpeta.elegidasEnOrden())
+        onMover: accionesDeCarpeta.moverOCopiar(estadoCarpeta.elegidasEnOrden(), false)
+        onCopiar: accionesDeCarpeta.moverOCopiar(estadoCarpeta.elegidasEnOrden(), true)
+        onEliminar: accionesDeCarpeta.eliminar(estadoCarpeta.elegidasEnOrden())
+    }
+
+    ZonaDeSoltar {
+        anchors.fill: cuerpo
+        alcance: pantalla.alcance
+        acciones: accionesDeCarpeta
+        carpeta: pantalla.paso.ruta
+        escribible: estadoCarpeta.escribible
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import DocsOndrel.Piezas
 import DocsOndrel.Pantallas
+import DocsOndrel.Acciones
 import TreboNas.Tema
 
 // Recents' first screen: the files this account opened, newest first, each under the name of
@@ -13,8 +14,7 @@ Rectangle {
     property AlcanceDocs alcance
     property FuenteDeMiniaturas miniaturas: null
     property var casa: null
-    // The file actions of this screen (share, download, the menu); after a change they do nothing.
-    property var acciones: null
+    readonly property Acciones acciones: accionesDeRecientes
     property real margenInferior: 0
 
     function abrir(indice) {
@@ -22,16 +22,16 @@ Rectangle {
             pantalla.casa.abrirArchivo(recientes.abrir(indice));
     }
 
+    function abrirEntrada(entrada) {
+        const indice = recientes.filas.findIndex((fila) => fila.entrada.ruta === entrada.ruta);
+        if (indice >= 0)
+            pantalla.abrir(indice);
+    }
+
+    // Recents does not know whether a file's folder is writable: its menu offers what reads.
     function menu(indice, posicion) {
-        if (!pantalla.acciones)
-            return;
-        const entrada = recientes.filas[indice].entrada;
-        pantalla.acciones.mostrarMenu([
-            { texto: qsTr("Open"), icono: "adelante", peligro: false, alTocar: () => pantalla.abrir(indice) },
-            { texto: qsTr("Share"), icono: "share-network", peligro: false, alTocar: () => pantalla.acciones.compartir([entrada]) },
-            { texto: qsTr("Download"), icono: "download-simple", peligro: false, alTocar: () => pantalla.acciones.descargar(entrada) },
-            { texto: qsTr("Remove from Recents"), icono: "x", peligro: false, alTocar: () => recientes.quitar(entrada.ruta) },
-        ], posicion, entrada.nombre);
+        const punto = posicion === undefined ? undefined : pantalla.mapFromItem(null, posicion.x, posicion.y);
+        accionesDeRecientes.mostrarMenu(recientes.filas[indice].entrada, false, punto);
     }
 
     StackView.onActivated: lista.forceActiveFocus()
@@ -40,6 +40,12 @@ Rectangle {
     EstadoRecientes {
         id: recientes
         alcance: pantalla.alcance
+    }
+    Acciones {
+        id: accionesDeRecientes
+        alcance: pantalla.alcance
+        contexto: pantalla
+        onAbrir: (entrada) => pantalla.abrirEntrada(entrada)
     }
 
     CabeceraDocs {

@@ -41,6 +41,17 @@ inline QQuickItem *porTexto(QQuickWindow &ventana, const QString &texto)
     });
 }
 
+// A section by its name: an icon of the narrow layout's dock (which carries its section's label in
+// `modelData.etiqueta`), else the side bar's row.
+inline QQuickItem *seccion(QQuickWindow &ventana, const QString &etiqueta)
+{
+    if (QQuickItem *enElDock = buscarSi(ventana.contentItem(), [&](QQuickItem *item) {
+            return item->property("modelData").toMap().value(QStringLiteral("etiqueta")).toString() == etiqueta;
+        }))
+        return enElDock;
+    return porTexto(ventana, etiqueta);
+}
+
 inline bool muestra(QQuickWindow &ventana, const QString &texto)
 {
     return porTexto(ventana, texto) != nullptr;

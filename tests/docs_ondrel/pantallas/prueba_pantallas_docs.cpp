@@ -113,15 +113,49 @@ private Q_SLOTS:
         QVERIFY(muestra(*ventana, QStringLiteral("Household")));
 
         // Recents, empty; then Settings; then Browse as it was.
-        tocar(*ventana, porTexto(*ventana, QStringLiteral("Recents")));
+        QCOMPARE(porNombre(*ventana, QStringLiteral("dock")) != nullptr, telefono);
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Recents")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Files you open in Docs show up here.")));
-        tocar(*ventana, porTexto(*ventana, QStringLiteral("Settings")));
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Settings")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Sign Out")));
         if (telefono)
-            tocar(*ventana, porTexto(*ventana, QStringLiteral("Browse")));
+            tocar(*ventana, seccion(*ventana, QStringLiteral("Browse")));
         else
             tocar(*ventana, porTexto(*ventana, QStringLiteral("Familia")));
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+    }
+
+    void elMenuDeUnaEntradaLaRenombraYDeshace()
+    {
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(1280, 800));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Familia")));
+        QTRY_VERIFY(ventana.estadoArriba() && ventana.estadoArriba()->estado() == EstadoCarpeta::lista);
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Muchas notas")) && ventana.quieta());
+
+        // A right click opens the entry's menu where it was clicked; Rename asks the new name.
+        QQuickItem *fila = porTexto(*ventana, QStringLiteral("Muchas notas"));
+        const QPoint punto = fila->mapToScene(QPointF(fila->width() / 2, fila->height() / 2)).toPoint();
+        QTest::mouseClick(&*ventana, Qt::RightButton, {}, punto);
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Rename")));
+        QVERIFY(muestra(*ventana, QStringLiteral("Delete")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Rename")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Save")));
+        QTest::keyClick(&*ventana, Qt::Key_A, Qt::ControlModifier);
+        for (const char letra : "Notas")
+            if (letra)
+                QTest::keyClick(&*ventana, letra);
+        QTest::keyClick(&*ventana, Qt::Key_Return);
+
+        // The folder reloads with the new name; Undo brings the old one back.
+        EstadoCarpeta *estado = ventana.estadoArriba();
+        QTRY_VERIFY(nombresDe(*estado->modelo()).contains(QStringLiteral("Notas")));
+        QVERIFY(!nombresDe(*estado->modelo()).contains(QStringLiteral("Muchas notas")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Undo")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Undo")));
+        QTRY_VERIFY(nombresDe(*estado->modelo()).contains(QStringLiteral("Muchas notas")));
     }
 
     void unPaseoConDosCuentas()

@@ -281,6 +281,9 @@ void PruebaReglasDeAjustes::filasDeSubidas()
     QVERIFY(lista.first().toMap().value(u"fallida"_s).toBool());
     QVERIFY(filas.hayFallos());
     QVERIFY(!filas.hayListas());
-    // Without a reason from the queue the row says only the size.
-    QCOMPARE(lista.first().toMap().value(u"detalle"_s), lista.first().toMap().value(u"tamano"_s));
+    // A failed row says its size, then the queue's reason.
+    const QVariantMap primera = lista.first().toMap();
+    QVERIFY(!primera.value(u"motivo"_s).toString().isEmpty());
+    QCOMPARE(primera.value(u"detalle"_s).toString(),
+             primera.value(u"tamano"_s).toString() + u" · "_s + primera.value(u"motivo"_s).toString());
 }
