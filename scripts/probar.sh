@@ -8,6 +8,11 @@ bash scripts/instalar-dependencias.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 
+# Every reader of outside input, fuzzed for a short while (scripts/fuzz.sh runs longer by hand).
+if [ "$preset" = normal ] && command -v clang++-14 >/dev/null; then
+  bash scripts/fuzz.sh 15 2
+fi
+
 # Tests run with no display, in their own home folder and their own D-Bus session, where an
 # unlocked gnome-keyring answers as the Secret Service the secure storage talks to.
 casa=$(mktemp -d)
@@ -19,7 +24,3 @@ dbus-run-session -- bash -c '
   ctest --preset "$0" -j "$(nproc)"
 ' "$preset"
 
-# Every reader of outside input, fuzzed for a short while (scripts/fuzz.sh runs longer by hand).
-if [ "$preset" = normal ] && command -v clang++-14 >/dev/null; then
-  bash scripts/fuzz.sh 15 2
-fi
