@@ -2,6 +2,7 @@
 // web window and a fake network, the messages, and the real WebEngine window.
 
 #include "ventana_web_falsa.h"
+#include "../al_frente/al_frente_falso.h"
 
 #include "entrada/llave/llave.h"
 #include "entrada/llave/llave_segura.h"
@@ -341,6 +342,44 @@ private Q_SLOTS:
         VentanaWebEngine ventana;
         const auto resultado = esperarTarea(ventana.abrir(QUrl(QStringLiteral("data:text/html,x")), QStringLiteral("otro")));
         QCOMPARE(resultado.fin, VentanaWeb::Fin::fallo);
+    }
+
+    // When the passkey window ends, the app's window comes back to the front (the ceremony may
+    // have gone through the system's own dialogs), whether the page came back or the person
+    // closed the window.
+
+    void laVentanaDeLaAppVuelveAlFrente_data()
+    {
+        QTest::addColumn<bool>("cerrar");
+        QTest::newRow("the page came back") << false;
+        QTest::newRow("the person closed it") << true;
+    }
+
+    void laVentanaDeLaAppVuelveAlFrente()
+    {
+        QFETCH(bool, cerrar);
+        QWindow app;
+        app.resize(400, 300);
+        app.show();
+        app.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &app);
+
+        const QUrl pagina(cerrar ? QStringLiteral("data:text/html,<html><body>Esperando</body></html>")
+                                 : QStringLiteral("data:text/html,<html><body><script>"
+                                                  "setTimeout(function(){location.href='docs://llave?codigo=uno'},50);"
+                                                  "</script></body></html>"));
+        auto alFrente = std::make_shared<AlFrenteFalso>();
+        VentanaWebEngine ventana(alFrente);
+        auto tarea = ventana.abrir(pagina, QStringLiteral("docs"));
+        if (cerrar) {
+            QTRY_COMPARE(ventanasDeLlave().size(), 1);
+            QVERIFY(alFrente->traidas.isEmpty());
+            ventanasDeLlave().constFirst()->close();
+        }
+        const auto resultado = esperarTarea(std::move(tarea), std::chrono::seconds(30));
+        QCOMPARE(resultado.fin, cerrar ? VentanaWeb::Fin::cancelada : VentanaWeb::Fin::llego);
+        QCOMPARE(alFrente->traidas.size(), 1);
+        QCOMPARE(alFrente->traidas.constFirst().ventana.data(), &app);
     }
 
     // The real window through the test server's ceremony page, on "localhost" over http.

@@ -10,6 +10,11 @@
 
 #include <memory>
 
+VentanaWebEngine::VentanaWebEngine(std::shared_ptr<AlFrente> alFrente)
+    : m_alFrente(std::move(alFrente))
+{
+}
+
 void VentanaWebEngine::prepararAntesDeLaAplicacion(const QString &esquema)
 {
     QWebEngineUrlScheme callback(esquema.toLatin1());
@@ -27,7 +32,7 @@ QCoro::Task<VentanaWeb::Resultado> VentanaWebEngine::abrir(QUrl pagina, QString 
         co_return Resultado{Fin::fallo, {}};
     }
     const std::unique_ptr<VistaDeLlave, void (*)(VistaDeLlave *)> vista(
-        new VistaDeLlave(std::move(pagina), std::move(esquema)),
+        new VistaDeLlave(std::move(pagina), std::move(esquema), m_alFrente),
         [](VistaDeLlave *v) { v->deleteLater(); });
     vista->mostrar();
     co_return co_await qCoro(vista.get(), &VistaDeLlave::terminada);

@@ -1,5 +1,6 @@
 #include "entrada/llave/vista_de_llave.h"
 
+#include "al_frente/al_frente.h"
 #include "entrada/llave/registro_llave.h"
 
 #include <QGuiApplication>
@@ -42,9 +43,10 @@ constexpr int cargaInterrumpida = -3;
 
 } // namespace
 
-VistaDeLlave::VistaDeLlave(QUrl pagina, QString esquema)
+VistaDeLlave::VistaDeLlave(QUrl pagina, QString esquema, std::shared_ptr<AlFrente> alFrente)
     : m_pagina(std::move(pagina))
     , m_esquema(std::move(esquema))
+    , m_alFrente(std::move(alFrente))
 {
 }
 
@@ -67,6 +69,7 @@ void VistaDeLlave::mostrar()
     m_ventana->setFlag(Qt::Dialog);
     m_ventana->setModality(Qt::ApplicationModal);
     QWindow *app = QGuiApplication::focusWindow();
+    m_app = app;
     m_ventana->setTransientParent(app);
     m_ventana->setResizeMode(QQuickView::SizeRootObjectToView);
     m_ventana->resize(460, 680);
@@ -127,6 +130,8 @@ void VistaDeLlave::terminar(VentanaWeb::Fin fin, QUrl direccion)
         disconnect(m_ventana, &QWindow::visibleChanged, this, &VistaDeLlave::alCambiarVisible);
         m_ventana->close();
     }
+    if (m_app && m_alFrente)
+        m_alFrente->traer(m_app);
     const VentanaWeb::Resultado resultado{fin, std::move(direccion)};
     QMetaObject::invokeMethod(
         this, [this, resultado] { Q_EMIT terminada(resultado); }, Qt::QueuedConnection);
