@@ -17,9 +17,14 @@
 #include <cstring>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <chrono>
+#include <filesystem>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 namespace prueba {
 
@@ -72,6 +77,34 @@ void ApiDocs::carpeta(Pedido &p)
         qint64 modificado;
     };
     QList<Hallada> halladas;
+#ifdef Q_OS_WIN
+    namespace fs = std::filesystem;
+    std::error_code fallo;
+    fs::directory_iterator recorrido(enDisco.toStdWString(), fallo);
+    if (fallo)
+        fallar(404, "no_existe");
+    for (const fs::directory_entry &e : recorrido) {
+        const QString nombre = QString::fromStdWString(e.path().filename().wstring());
+        fs::file_status datos = e.symlink_status(fallo);
+        if (fallo)
+            continue;
+        if (fs::is_symlink(datos)) {
+            if (n.volumen.enlaceAfuera(enDisco + QLatin1Char('/') + nombre, u.lugar.ruta))
+                continue;
+            datos = e.status(fallo);
+            if (fallo)
+                continue;
+        }
+        if (!fs::is_regular_file(datos) && !fs::is_directory(datos))
+            continue;
+        if (!RutaNas::piezaValida(nombre))
+            continue;
+        const bool carpeta = fs::is_directory(datos);
+        const auto cambio = std::chrono::file_clock::to_sys(e.last_write_time(fallo));
+        halladas.append({nombre, carpeta, carpeta ? 0 : qint64(e.file_size(fallo)),
+                         std::chrono::duration_cast<std::chrono::milliseconds>(cambio.time_since_epoch()).count()});
+    }
+#else
     std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(enDisco).constData()), ::closedir);
     if (!dir)
         fallar(404, "no_existe");
@@ -95,6 +128,7 @@ void ApiDocs::carpeta(Pedido &p)
         halladas.append({nombre, S_ISDIR(datos.st_mode), qint64(datos.st_size),
                          qint64(datos.st_mtim.tv_sec) * 1000 + datos.st_mtim.tv_nsec / 1000000});
     }
+#endif
     // Folders first, then by name without regard to case.
     std::sort(halladas.begin(), halladas.end(), [](const Hallada &a, const Hallada &b) {
         if (a.carpeta != b.carpeta)

@@ -34,7 +34,11 @@ void fecha(QByteArray &salida, qint64 msDesdeEpoca)
 {
     const std::time_t segundos = std::time_t(msDesdeEpoca / 1000) - (msDesdeEpoca % 1000 < 0 ? 1 : 0);
     std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &segundos);
+#else
     gmtime_r(&segundos, &utc);
+#endif
     char texto[32];
     std::strftime(texto, sizeof texto, "\"%Y-%m-%dT%H:%M:%SZ\"", &utc);
     salida.append(texto);

@@ -1,8 +1,5 @@
 #include "servidor_prueba/servidor.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-
 #include "servidor_prueba/claves.h"
 #include "servidor_prueba/despachador.h"
 #include "servidor_prueba/nucleo.h"
@@ -11,7 +8,11 @@
 
 #include <thread>
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <sys/socket.h>
+#endif
 
 namespace prueba {
 
@@ -71,15 +72,19 @@ bool ServidorPrueba::arrancar()
     http.set_payload_max_length(Despachador::tramoMaximo);
     http.set_keep_alive_max_count(100);
     // The library's default also sets SO_REUSEPORT, which lets two servers share a port: a port
-    // in use must make `arrancar` fail instead.
+    // in use must make `arrancar` fail instead. On Windows SO_REUSEADDR would let a second server
+    // take the port over; SO_EXCLUSIVEADDRUSE is what refuses it there.
     http.set_socket_options([](socket_t s) {
-        int si = 1;
+        const int si = 1;
+#ifdef _WIN32
+        ::setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char *>(&si), sizeof si);
+#else
         ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
-        // Answers go out in more than one write: without this, each request after the first on a
-        // kept connection waits for the peer's delayed acknowledgement. Accepted connections
-        // inherit it from the listening socket.
-        ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &si, sizeof si);
+#endif
     });
+    // Answers go out in more than one write: without this, each request after the first on a kept
+    // connection waits for the peer's delayed acknowledgement. Accepted connections inherit it
+    // from the listening socket.
     http.set_tcp_nodelay(true);
     auto atender = [this](const httplib::Request &req, httplib::Response &res) { d->despachador->atender(req, res); };
     http.Get(".*", atender);
