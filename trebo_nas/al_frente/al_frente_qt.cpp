@@ -21,13 +21,13 @@ QByteArray AlFrenteQt::ceder(qint64 proceso)
 {
     Q_UNUSED(proceso)
     // The token belongs to this launch only: it goes to the running program and nowhere else.
-    for (const char *variable : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
-        const QByteArray token = qgetenv(variable);
-        qunsetenv(variable);
-        if (tokenValido(token))
-            return token;
-    }
-    return {};
+    const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+    const QByteArray arranque = qgetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    if (tokenValido(wayland))
+        return wayland;
+    return tokenValido(arranque) ? arranque : QByteArray();
 }
 
 void AlFrenteQt::traer(QWindow *ventana, const QByteArray &permiso)
