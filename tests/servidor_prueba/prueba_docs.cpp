@@ -108,6 +108,7 @@ void PruebaDocs::carpetaEnOrdenYBienEscrita()
         QFile archivo(carpeta + QLatin1Char('/') + nombre);
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.write("hola");
+        QVERIFY(archivo.flush());
         QVERIFY(archivo.setFileTime(antiguo, QFileDevice::FileModificationTime));
     }
     const Respuesta r = banco.pedir("GET", "/api/docs/carpeta" + Banco::consulta({{"ruta", "/Familia/Orden"}}), {}, beto);
