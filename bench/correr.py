@@ -36,18 +36,22 @@ def libre():
     return puerto
 
 
+procesador = []  # processor ms (user + system) of each process correr ran, in order
+
+
 def correr(orden, entrada=None):
-    """Runs a process; gives (wall seconds, peak resident KiB, stdout)."""
+    """Runs a process; gives (wall seconds, peak resident KiB, stdout) and notes its processor time."""
     medida = os.path.join(trabajo, "time.txt")
     inicio = time.perf_counter()
-    hecho = subprocess.run(["/usr/bin/time", "-o", medida, "-f", "%M"] + orden, input=entrada,
+    hecho = subprocess.run(["/usr/bin/time", "-o", medida, "-f", "%U %S %M"] + orden, input=entrada,
                            capture_output=True, timeout=LIMITE)
     segundos = time.perf_counter() - inicio
     if hecho.returncode != 0:
         sys.exit(f"{orden[0]} failed ({hecho.returncode}): {hecho.stderr.decode(errors='replace')[-800:]}")
     with open(medida) as f:
-        pico = int(f.read().strip().splitlines()[-1])
-    return segundos, pico, hecho.stdout
+        usuario, sistema, pico = f.read().strip().splitlines()[-1].split()
+    procesador.append((float(usuario) + float(sistema)) * 1000)
+    return segundos, int(pico), hecho.stdout
 
 
 puerto = libre()
@@ -80,6 +84,18 @@ try:
     correr([docs_cli, "login", url, usuario], entrada=(clave + "\n").encode())
     ficha = pedir("/api/sesion/entrar", "POST", {"usuario": usuario, "clave": clave})["acceso"]
     lugar = next(l["ruta"] for l in pedir("/api/docs/lugares", ficha=ficha) if l.get("escribible"))
+
+    print(f"Start-up and places, {pares} pairs (docs-cli, then curl)...", file=sys.stderr)
+    arranque, lugares_docs, lugares_curl = [], [], []
+    for _ in range(pares * 4):
+        s, _, _ = correr([docs_cli, "--version"])
+        arranque.append(s * 1000)
+    for _ in range(pares):
+        s, _, _ = correr([docs_cli, "places"])
+        lugares_docs.append(s * 1000)
+        s, _, _ = correr(["curl", "-sS", "--fail", "-o", "/dev/null", "-H", "Authorization: Bearer " + ficha,
+                          url + "/api/docs/lugares"])
+        lugares_curl.append(s * 1000)
 
     print("Preparing a 1 GiB file...", file=sys.stderr)
     grande = os.path.join(trabajo, "grande.bin")
@@ -158,11 +174,16 @@ try:
         open(os.path.join(carpeta_grande, nombre), "wb").close()
     ruta_grande = lugar + "/Grande"
     ls_docs, ls_python, servidor_solo = [], [], []
+    ls_cpu_docs, ls_cpu_python, ls_pico_docs, ls_pico_python = [], [], [], []
     for _ in range(pares):
-        s, _, _ = correr([docs_cli, "--json", "ls", ruta_grande])
+        s, pico, _ = correr([docs_cli, "--json", "ls", ruta_grande])
         ls_docs.append(s * 1000)
-        s, _, _ = correr(["python3", os.path.join(aqui, "listado.py"), "pedir", url, ficha, ruta_grande])
+        ls_cpu_docs.append(procesador[-1])
+        ls_pico_docs.append(pico / 1024)
+        s, pico, _ = correr(["python3", os.path.join(aqui, "listado.py"), "pedir", url, ficha, ruta_grande])
         ls_python.append(s * 1000)
+        ls_cpu_python.append(procesador[-1])
+        ls_pico_python.append(pico / 1024)
         s, _, _ = correr(["curl", "-sS", "--fail", "-o", "/dev/null", "-H", "Authorization: Bearer " + ficha,
                           url + "/api/docs/carpeta?" + urllib.parse.urlencode({"ruta": ruta_grande})])
         servidor_solo.append(s * 1000)
@@ -183,6 +204,13 @@ try:
         ("100 000-entry folder, whole process (ms)", tres(ls_docs), "Python " + tres(ls_python),
          tres(cocientes(ls_python, ls_docs), "{:.2f}"), ""),
         ("100 000-entry folder, server answer (ms)", tres(servidor_solo), "", "", "< 1000"),
+        ("100 000-entry folder, processor (ms)", tres(ls_cpu_docs), "Python " + tres(ls_cpu_python),
+         tres(cocientes(ls_cpu_python, ls_cpu_docs), "{:.2f}"), ">= 1"),
+        ("100 000-entry folder, peak memory (MiB)", tres(ls_pico_docs, "{:.1f}"), "Python " + tres(ls_pico_python, "{:.1f}"),
+         tres(cocientes(ls_pico_docs, ls_pico_python), "{:.2f}"), "< 1"),
+        ("docs-cli --version, whole process (ms)", tres(arranque), "", "", "< 30"),
+        ("docs-cli places, signed in (ms)", tres(lugares_docs), "curl " + tres(lugares_curl),
+         tres(cocientes(lugares_docs, lugares_curl), "{:.2f}"), "<= 3"),
     ]
     cabecera = ("Whole processes (min/median/max of %d pairs)" % pares, "Docs", "Reference", "Ratio", "Goal")
     anchos = [max(len(str(f[i])) for f in filas + [cabecera]) for i in range(5)]

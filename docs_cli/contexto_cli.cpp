@@ -38,6 +38,7 @@ ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
     };
     opciones.almacen = m_almacen;
     opciones.eventos = m_eventos.get();
+    opciones.deUnaOrden = true;
     m_sesion = std::make_unique<SesionNas>(std::move(opciones));
 }
 

@@ -2,6 +2,7 @@
 
 #include "contexto_cli.h"
 #include "error_de_uso.h"
+#include "listado_en_json.h"
 #include "rutas.h"
 #include "tabla.h"
 
@@ -130,14 +131,12 @@ QCoro::Task<CodigoDeSalida> ordenListar(ContextoCli &contexto, QStringList valor
     const QList<Entrada> entradas =
         Preferencias::ordenadas(contenido.entradas(), preferencias.orden(), preferencias.creciente());
 
-    // One form or the other is built, never both: a folder may hold a hundred thousand entries.
+    // One form or the other is made, never both: a folder may hold a hundred thousand entries.
     if (contexto.salida().json()) {
-        QJsonArray lista;
-        for (const Entrada &entrada : entradas)
-            lista.append(entrada.aJson());
-        contexto.salida().documento(QJsonObject{{QStringLiteral("ruta"), ruta},
-                                                {QStringLiteral("escribible"), contenido.escribible()},
-                                                {QStringLiteral("entradas"), lista}});
+        const bool escribible = contenido.escribible();
+        contexto.salida().documentoEnPiezas([&](const std::function<void(QByteArrayView)> &escribir) {
+            ListadoEnJson::escribir(ruta, escribible, entradas, escribir);
+        });
         co_return CodigoDeSalida::hecho;
     }
     const QString idioma = idiomas::actual();

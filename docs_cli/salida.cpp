@@ -38,6 +38,14 @@ void Salida::documento(const QJsonValue &valor)
     m_terminal.escribir(QString::fromUtf8(documento.toJson(QJsonDocument::Indented)));
 }
 
+void Salida::documentoEnPiezas(const std::function<void(const std::function<void(QByteArrayView)> &)> &escribir)
+{
+    if (!m_json || m_documentoEscrito)
+        return;
+    m_documentoEscrito = true;
+    escribir([this](QByteArrayView pieza) { m_terminal.escribirBytes(pieza); });
+}
+
 void Salida::aviso(const QString &texto)
 {
     m_terminal.escribirError(QStringLiteral("docs-cli: ") + textoVisible(texto) + QLatin1Char('\n'));

@@ -5,7 +5,9 @@
 
 class Tabla;
 
+#include <QByteArrayView>
 #include <QJsonValue>
+#include <functional>
 #include <QString>
 
 // Where a command's results and failures go. For a person: lines on the output and one line per
@@ -27,6 +29,9 @@ public:
     void tabla(const Tabla &tabla);
     // The result for a program. Written only with --json.
     void documento(const QJsonValue &valor);
+    // The same for a result too large to build as one JSON value first: `escribir` writes its
+    // UTF-8 text in pieces through the function it is handed.
+    void documentoEnPiezas(const std::function<void(const std::function<void(QByteArrayView)> &)> &escribir);
     // A line for a person about something that went wrong or was left out, on the error stream,
     // its control characters shown escaped.
     void aviso(const QString &texto);

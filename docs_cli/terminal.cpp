@@ -24,6 +24,11 @@ void Terminal::escribir(const QString &texto)
     consola::escribir(m_salida, bytes.constData(), bytes.size());
 }
 
+void Terminal::escribirBytes(QByteArrayView bytes)
+{
+    consola::escribir(m_salida, bytes.data(), bytes.size());
+}
+
 void Terminal::escribirError(const QString &texto)
 {
     const QByteArray bytes = texto.toUtf8();

@@ -2,6 +2,7 @@
 
 #include "consola.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
     int columnas() const;
 
     void escribir(const QString &texto);
+    // UTF-8 bytes as they are, on the output.
+    void escribirBytes(QByteArrayView bytes);
     void escribirError(const QString &texto);
 
     // A secret typed at the terminal without echo, after showing `pregunta` on the error stream,

@@ -1,6 +1,7 @@
 #include "docs_ondrel/main.h"
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_ondrel/plataforma/eventos_del_sistema.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "entrada/llave/ventana_web_engine.h"
 #include "entrada/sesion_nas.h"
@@ -47,9 +48,13 @@ QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
     // Both live as long as the engine, that is, as long as the program.
     Preferencias *preferencias = Preferencias::cargar().release();
     preferencias->setParent(&motor);
+    auto *eventos = new EventosDelSistema;
     OpcionesSesion opciones;
     opciones.fabrica = clienteDocs;
+    opciones.eventos = eventos;
     auto *sesion = new SesionNas(std::move(opciones), &motor);
+    // The session's child from now on: it goes after the accounts that listen to it.
+    eventos->setParent(sesion);
 
     // Qt 6.4 does not look in the resource tree our modules are compiled into.
     motor.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -13,9 +13,11 @@
 #include <QJsonArray>
 #include <QMimeDatabase>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <chrono>
@@ -72,11 +74,16 @@ void ApiDocs::carpeta(Pedido &p)
     struct Hallada
     {
         QString nombre;
+        QByteArray utf8;
+        // The name in lower case when it is all ASCII, where that order is Qt's caseless one;
+        // empty for other names, which Qt compares.
+        QByteArray minusculas;
         bool carpeta;
         qint64 tamano;
         qint64 modificado;
     };
-    QList<Hallada> halladas;
+    std::vector<Hallada> halladas;
+    halladas.reserve(1024);
 #ifdef Q_OS_WIN
     namespace fs = std::filesystem;
     std::error_code fallo;
@@ -101,8 +108,8 @@ void ApiDocs::carpeta(Pedido &p)
             continue;
         const bool carpeta = fs::is_directory(datos);
         const auto cambio = std::chrono::file_clock::to_sys(e.last_write_time(fallo));
-        halladas.append({nombre, carpeta, carpeta ? 0 : qint64(e.file_size(fallo)),
-                         std::chrono::duration_cast<std::chrono::milliseconds>(cambio.time_since_epoch()).count()});
+        halladas.push_back({nombre, nombre.toUtf8(), {}, carpeta, carpeta ? 0 : qint64(e.file_size(fallo)),
+                            std::chrono::duration_cast<std::chrono::milliseconds>(cambio.time_since_epoch()).count()});
     }
 #else
     std::unique_ptr<DIR, int (*)(DIR *)> dir(::opendir(QFile::encodeName(enDisco).constData()), ::closedir);
@@ -114,7 +121,9 @@ void ApiDocs::carpeta(Pedido &p)
         struct stat datos{};
         if (::fstatat(::dirfd(dir.get()), e->d_name, &datos, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
-        const QString nombre = QFile::decodeName(e->d_name);
+        const qsizetype largo = qsizetype(std::strlen(e->d_name));
+        const bool ascii = std::all_of(e->d_name, e->d_name + largo, [](char c) { return (c & 0x80) == 0; });
+        const QString nombre = ascii ? QString::fromLatin1(e->d_name, largo) : QFile::decodeName(e->d_name);
         if (S_ISLNK(datos.st_mode)) {
             if (n.volumen.enlaceAfuera(enDisco + QLatin1Char('/') + nombre, u.lugar.ruta)
                 || ::fstatat(::dirfd(dir.get()), e->d_name, &datos, 0) != 0)
@@ -125,22 +134,28 @@ void ApiDocs::carpeta(Pedido &p)
         // Names the API cannot carry (a backslash, control characters) are not listed.
         if (!RutaNas::piezaValida(nombre))
             continue;
-        halladas.append({nombre, S_ISDIR(datos.st_mode), qint64(datos.st_size),
-                         qint64(datos.st_mtim.tv_sec) * 1000 + datos.st_mtim.tv_nsec / 1000000});
+        Hallada h{nombre, ascii ? QByteArray(e->d_name, largo) : nombre.toUtf8(), {}, S_ISDIR(datos.st_mode),
+                  qint64(datos.st_size), qint64(datos.st_mtim.tv_sec) * 1000 + datos.st_mtim.tv_nsec / 1000000};
+        if (ascii)
+            h.minusculas = h.utf8.toLower();
+        halladas.push_back(std::move(h));
     }
 #endif
     // Folders first, then by name without regard to case.
     std::sort(halladas.begin(), halladas.end(), [](const Hallada &a, const Hallada &b) {
         if (a.carpeta != b.carpeta)
             return a.carpeta;
+        if (!a.minusculas.isEmpty() && !b.minusculas.isEmpty())
+            return a.minusculas < b.minusculas;
         return a.nombre.compare(b.nombre, Qt::CaseInsensitive) < 0;
     });
-    ListadoJson listado(u.ruta.texto(), u.lugar.escribible, halladas.size());
-    for (const Hallada &h : std::as_const(halladas))
-        listado.agregar(h.nombre, h.carpeta, h.tamano, h.modificado);
-    const QByteArray bytes = listado.terminar();
+    ListadoJson listado(u.ruta.texto(), u.lugar.escribible, qsizetype(halladas.size()));
+    for (const Hallada &h : halladas)
+        listado.agregar(h.nombre, h.utf8, h.carpeta, h.tamano, h.modificado);
+    // The body is handed over as it is: no copy of many megabytes.
     p.res.status = 200;
-    p.res.set_content(bytes.constData(), size_t(bytes.size()), "application/json; charset=utf-8");
+    p.res.body = listado.terminar();
+    p.res.set_header("Content-Type", "application/json; charset=utf-8");
 }
 
 QString ApiDocs::archivoPedido(Pedido &p)

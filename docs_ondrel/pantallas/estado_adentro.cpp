@@ -1,6 +1,7 @@
 #include "docs_ondrel/pantallas/estado_adentro.h"
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_ondrel/plataforma/plataforma_del_sistema.h"
 #include "docs_ondrel/piezas/miniaturas_del_cliente.h"
 #include "entrada/sesion_nas.h"
 
@@ -53,6 +54,6 @@ void EstadoAdentro::hacerAlcance()
     if (!docs)
         return;
     m_nas = m_sesion->cliente();
-    m_alcance = new AlcanceDocs(docs, m_preferencias, cuentaDe(*m_sesion), PlataformaDocs::deEsteSistema(), this);
+    m_alcance = new AlcanceDocs(docs, m_preferencias, cuentaDe(*m_sesion), plataformaDelSistema(), this);
     m_miniaturas = new MiniaturasDelCliente(m_alcance->cliente(), m_alcance);
 }

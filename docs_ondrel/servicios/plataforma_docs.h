@@ -9,8 +9,8 @@
 
 #include <memory>
 
-// The platform services the documents app takes files in and out with. `deEsteSistema` is the
-// one place where the implementations for the running system are chosen; tests hand in fakes.
+// The platform services the documents app takes files in and out with. The implementations for
+// the running system come from plataformaDelSistema (docs_plataforma); tests hand in fakes.
 struct DOCS_SERVICIOS_EXPORT PlataformaDocs
 {
     std::shared_ptr<DialogoGuardar> dialogoGuardar;
@@ -18,6 +18,4 @@ struct DOCS_SERVICIOS_EXPORT PlataformaDocs
     std::shared_ptr<CarpetaTemporal> temporal;
     std::shared_ptr<Compartidor> compartidor;
     std::shared_ptr<Lanzador> lanzador;
-
-    static PlataformaDocs deEsteSistema();
 };

@@ -532,7 +532,10 @@ void PruebaOrdenes::carpetaConEnlaceHaciaArribaTermina()
 
 void PruebaOrdenes::lugaresSinPedidosDeMas()
 {
+    // Signing in learns the NAS's advertised addresses, for every later command.
+    const int direccionesAntes = m_servidor->pedidosA(u"/api/direcciones"_s);
     QCOMPARE(docs({u"login"_s, direccion(), u"ana@casa.test"_s}, "demo-ana-1\n").codigo, 0);
+    QCOMPARE(m_servidor->pedidosA(u"/api/direcciones"_s), direccionesAntes + 1);
     const QStringList caminos{u"/api/salud"_s, u"/api/bienvenida"_s, u"/api/sesion/renovar"_s, u"/api/direcciones"_s, u"/api/yo"_s,
                               u"/api/sesion"_s, u"/api/docs/lugares"_s};
     QMap<QString, int> antes;
@@ -548,10 +551,10 @@ void PruebaOrdenes::lugaresSinPedidosDeMas()
             hechos.append(u"%1 x%2"_s.arg(camino).arg(cuantos));
     }
     qInfo().noquote() << "places:" << hechos.join(u", "_s);
-    // The identity check, the renewal, the person, the addresses and the places: each once.
-    for (const QString &camino : caminos)
-        QVERIFY2(m_servidor->pedidosA(camino) - antes.value(camino) <= 1, qPrintable(hechos.join(u", "_s)));
-    QVERIFY2(todos <= 5, qPrintable(hechos.join(u", "_s)));
+    // What the protocol asks and nothing more: the identity check before the refresh token goes
+    // out, the renewal, and the places. The person and the NAS's addresses were learnt at sign-in.
+    QCOMPARE(hechos, QStringList({u"/api/salud x1"_s, u"/api/sesion/renovar x1"_s, u"/api/docs/lugares x1"_s}));
+    QCOMPARE(todos, 3);
 }
 
 void PruebaOrdenes::elNasRechaza()

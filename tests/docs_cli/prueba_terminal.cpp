@@ -7,6 +7,7 @@
 #include "barra_de_avance.h"
 #include "docs_cli.h"
 #include "error_de_uso.h"
+#include "listado_en_json.h"
 #include "nombre_local.h"
 #include "nombres_locales.h"
 #include "proxima_senal.h"
@@ -25,9 +26,12 @@
 #include "entrada/almacen_en_memoria.h"
 #include "l10n/idiomas.h"
 
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
@@ -595,4 +599,70 @@ void PruebaTerminal::elEjecutableSaleConSuCodigo()
     QVERIFY(proceso.waitForFinished(30000));
     QCOMPARE(proceso.exitStatus(), QProcess::NormalExit);
     QTEST(proceso.exitCode(), "codigo");
+}
+
+void PruebaTerminal::listadoEnJson_data()
+{
+    QTest::addColumn<QList<Entrada>>("entradas");
+    QTest::newRow("vacía") << QList<Entrada>{};
+    const auto fecha = [](const char *texto) { return Entrada::leerFecha(QString::fromLatin1(texto)); };
+    QTest::newRow("de todo") << QList<Entrada>{
+        Entrada(u"Fotos"_s, u"/a/Fotos"_s, true, 0, fecha("2024-05-01T10:00:00Z"), u"inode/directory"_s),
+        Entrada(u"a \"b\" \\ c\td\u0001.txt"_s, u"/a/a \"b\""_s, false, 6000000000, fecha("2024-02-29T23:59:59.987Z"), u"text/plain"_s),
+        Entrada(u"año ñandú 😀"_s, u"/a/año"_s, false, 12, std::nullopt, QString()),
+        Entrada(u"viejo"_s, u"/a/viejo"_s, false, 1, fecha("1969-12-31T23:59:59.001Z"), QString()),
+        Entrada(u"lejano"_s, u"/a/lejano"_s, false, 1, QDateTime(QDate(12000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), QString()),
+    };
+}
+
+// The listing written in pieces reads back as the document QJsonDocument writes.
+void PruebaTerminal::listadoEnJson()
+{
+    QFETCH(QList<Entrada>, entradas);
+    QByteArray escrito;
+    int piezas = 0;
+    ListadoEnJson::escribir(u"/a"_s, true, entradas, [&](QByteArrayView pieza) {
+        escrito.append(pieza);
+        ++piezas;
+    });
+    QJsonArray lista;
+    for (const Entrada &entrada : entradas)
+        lista.append(entrada.aJson());
+    const QJsonObject esperado{{u"ruta"_s, u"/a"_s}, {u"escribible"_s, true}, {u"entradas"_s, lista}};
+    QJsonParseError error;
+    const QJsonDocument leido = QJsonDocument::fromJson(escrito, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(leido.object(), esperado);
+    QCOMPARE(escrito, QJsonDocument(esperado).toJson(QJsonDocument::Indented));
+    QCOMPARE(piezas, 1);
+}
+
+void PruebaTerminal::laVersionSaleAntesQueNada_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("sola") << QStringList{u"--version"_s};
+    QTest::newRow("con --json") << QStringList{u"--json"_s, u"--version"_s};
+    QTest::newRow("con una orden") << QStringList{u"ls"_s, u"/a"_s, u"--version"_s};
+}
+
+// The executable answers the version before it makes anything, with the same line the whole
+// road gives.
+void PruebaTerminal::laVersionSaleAntesQueNada()
+{
+    QFETCH(QStringList, argumentos);
+    QProcess proceso;
+    proceso.start(QStringLiteral(DOCS_CLI), argumentos);
+    QVERIFY(proceso.waitForFinished(30000));
+    QCOMPARE(proceso.exitCode(), 0);
+    const QString salida = QString::fromUtf8(proceso.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(u"^docs-cli \\d+\\.\\d+\\.\\d+\n$"_s).match(salida).hasMatch(), qPrintable(salida));
+    QVERIFY(proceso.readAllStandardError().isEmpty());
+
+    FlujosDePrueba flujos;
+    Terminal terminal(flujos.entrada(), flujos.salida(), flujos.errores());
+    const QString antes = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(salida.mid(9).trimmed());
+    QCOMPARE(QCoro::waitFor(ejecutarCli(argumentos, terminal, {})), 0);
+    QCoreApplication::setApplicationVersion(antes);
+    QCOMPARE(flujos.textoDeSalida(), salida);
 }

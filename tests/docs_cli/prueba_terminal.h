@@ -51,4 +51,8 @@ private Q_SLOTS:
 
     void elEjecutableSaleConSuCodigo_data();
     void elEjecutableSaleConSuCodigo();
+    void laVersionSaleAntesQueNada_data();
+    void laVersionSaleAntesQueNada();
+    void listadoEnJson_data();
+    void listadoEnJson();
 };

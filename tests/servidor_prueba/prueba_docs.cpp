@@ -2,9 +2,15 @@
 
 #include "banco.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace prueba;
 
@@ -82,6 +88,47 @@ void PruebaDocs::carpeta()
     const QString caro = banco.entrar(demo::usuarioCaro, demo::claveCaro);
     r = banco.pedir("GET", "/api/docs/carpeta" + Banco::consulta({{"ruta", "/Familia"}}), {}, caro);
     QCOMPARE(r.objeto().value("escribible"), QJsonValue(false));
+}
+
+// Folders first, then names without regard to case (ASCII and other letters mixed, as Qt
+// compares them), each name and path escaped as JSON asks and each date in UTC.
+void PruebaDocs::carpetaEnOrdenYBienEscrita()
+{
+    Banco &banco = *m_banco;
+    const QString beto = banco.entrar(demo::usuarioBeto, demo::claveBeto);
+    const QString carpeta = banco.enDisco(QStringLiteral("/Familia/Orden"));
+    QVERIFY(QDir().mkpath(carpeta + QStringLiteral("/zeta")));
+    QVERIFY(QDir().mkpath(carpeta + QStringLiteral("/Alfa")));
+    const QStringList archivos{QStringLiteral("b.txt"), QStringLiteral("B2.txt"), QStringLiteral("a.TXT"),
+                               QStringLiteral("_guion"), QStringLiteral("Ñu.md"), QStringLiteral("ñandú.md"),
+                               QStringLiteral("nube"), QStringLiteral("comillas \"y\" barra.txt"),
+                               QStringLiteral("Über.pdf"), QStringLiteral("año viejo.txt")};
+    const QDateTime antiguo(QDate(1969, 7, 20), QTime(20, 17, 40), Qt::UTC);
+    for (const QString &nombre : archivos) {
+        QFile archivo(carpeta + QLatin1Char('/') + nombre);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("hola");
+        QVERIFY(archivo.flush());
+        QVERIFY(archivo.setFileTime(antiguo, QFileDevice::FileModificationTime));
+    }
+    const Respuesta r = banco.pedir("GET", "/api/docs/carpeta" + Banco::consulta({{"ruta", "/Familia/Orden"}}), {}, beto);
+    QCOMPARE(r.estado, 200);
+    QStringList nombres;
+    for (const QJsonValue &v : r.objeto().value("entradas").toArray()) {
+        const QJsonObject o = v.toObject();
+        nombres.append(o.value("nombre").toString());
+        QCOMPARE(o.value("ruta").toString(), QStringLiteral("/Familia/Orden/") + nombres.constLast());
+        if (!o.value("carpeta").toBool()) {
+            QCOMPARE(o.value("modificado").toString(), QStringLiteral("1969-07-20T20:17:40Z"));
+            QCOMPARE(o.value("tamano").toInteger(), 4);
+        }
+    }
+    QStringList esperados = archivos;
+    std::sort(esperados.begin(), esperados.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    esperados.prepend(QStringLiteral("zeta"));
+    esperados.prepend(QStringLiteral("Alfa"));
+    QCOMPARE(nombres, esperados);
 }
 
 void PruebaDocs::vista_data()

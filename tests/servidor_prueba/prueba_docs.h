@@ -20,6 +20,7 @@ private Q_SLOTS:
     void lugares_data();
     void lugares();
     void carpeta();
+    void carpetaEnOrdenYBienEscrita();
     void vista_data();
     void vista();
     void archivo();

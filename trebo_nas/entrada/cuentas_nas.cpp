@@ -222,7 +222,7 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::armar(CuentaNas cuenta)
         m_direcciones[cuenta.id()] = std::move(direcciones);
         cliente->ponerFichas(Fichas::guardada(*renovacion));
         co_await cliente->asegurarAcceso();
-        if (yo && direccionesDe(cuenta) == enEspera)
+        if (yo && m_escucharAlArmar && direccionesDe(cuenta) == enEspera)
             enEspera->escuchar();
         co_return cliente;
     } catch (...) {

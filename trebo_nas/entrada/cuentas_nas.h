@@ -79,6 +79,9 @@ public:
 
     // Told when an account's tokens are dropped (the NAS refused the renewal).
     void ponerAlPerderSesion(std::function<void(const CuentaNas &)> alPerderSesion);
+    // Whether a client built from a stored session starts its address set listening (storing
+    // changes, learning the NAS's advertised addresses). True unless a short-lived command says.
+    void escucharAlArmar(bool escuchar) { m_escucharAlArmar = escuchar; }
 
     const std::shared_ptr<AlmacenNas> &almacen() const { return m_almacen; }
     QPointer<EventosDePlataforma> eventos() const { return m_eventos; }
@@ -127,4 +130,5 @@ private:
     QHash<QString, QFuture<void>> m_escrituras;
     int m_armados = 0;
     std::function<void(const CuentaNas &)> m_alPerderSesion;
+    bool m_escucharAlArmar = true;
 };

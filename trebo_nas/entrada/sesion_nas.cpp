@@ -4,7 +4,7 @@
 #include "entrada/buscador_del_nas.h"
 #include "entrada/claves.h"
 #include "entrada/direccion_sola.h"
-#include "entrada/eventos_del_sistema.h"
+#include "entrada/eventos_de_plataforma.h"
 #include "entrada/registro_entrada.h"
 #include "red/cliente_nas.h"
 #include "red/error_nas.h"
@@ -46,9 +46,10 @@ SesionNas::SesionNas(OpcionesSesion opciones, QObject *parent)
     : QObject(parent)
     , m_fabrica(opciones.fabrica ? std::move(opciones.fabrica) : FabricaDeClientes(clientePlano))
     , m_almacen(opciones.almacen ? std::move(opciones.almacen) : std::make_shared<AlmacenPlataforma>())
-    , m_eventos(opciones.eventos ? opciones.eventos : new EventosDelSistema(this))
+    , m_eventos(opciones.eventos ? opciones.eventos : new EventosDePlataforma(this))
     , m_intervaloLatido(opciones.latido)
     , m_hacerBuscador(std::move(opciones.buscador))
+    , m_deUnaOrden(opciones.deUnaOrden)
 {
     m_cuentas = new CuentasNas(
         m_almacen, m_fabrica,
@@ -59,6 +60,7 @@ SesionNas::SesionNas(OpcionesSesion opciones, QObject *parent)
         },
         m_eventos, this);
     m_cuentas->ponerAlPerderSesion([this](const CuentaNas &cuenta) { alPerderSesion(cuenta); });
+    m_cuentas->escucharAlArmar(!m_deUnaOrden);
     connect(m_cuentas, &CuentasNas::cambio, this, &SesionNas::avisar);
 }
 
@@ -259,7 +261,7 @@ void SesionNas::probarAlVolver()
     });
 }
 
-void SesionNas::ponerAdentro(std::shared_ptr<ClienteNas> cliente)
+void SesionNas::ponerAdentro(std::shared_ptr<ClienteNas> cliente, bool escuchar)
 {
     m_cliente = cliente;
     m_estado = Estado::adentro;
@@ -272,7 +274,7 @@ void SesionNas::ponerAdentro(std::shared_ptr<ClienteNas> cliente)
         }
     });
     m_latido->start();
-    if (const auto activa = m_cuentas->activa()) {
+    if (const auto activa = m_cuentas->activa(); activa && escuchar) {
         if (DireccionSola *direcciones = m_cuentas->direccionesDe(*activa))
             direcciones->escuchar();
     }

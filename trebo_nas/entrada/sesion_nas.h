@@ -31,11 +31,16 @@ struct TREBO_ENTRADA_EXPORT OpcionesSesion {
     FabricaDeClientes fabrica;
     // The secure storage; the operating system's when none.
     std::shared_ptr<AlmacenNas> almacen;
-    // The platform's events; the system's (owned by the session) when none.
+    // The platform's events; when none, events that never come (owned by the session). The app
+    // hands in the system's.
     EventosDePlataforma *eventos = nullptr;
     std::chrono::milliseconds latido{60000};
     // Makes the LAN searcher at first use; the real one over its own HTTP client when none.
     std::function<std::unique_ptr<BuscadorDelNas>()> buscador;
+    // A short-lived command (docs-cli) rather than the app: reopening the active account trusts
+    // the person stored with it instead of asking the NAS again, and the NAS's advertised
+    // addresses are learnt at sign-in, not on every run.
+    bool deUnaOrden = false;
 };
 
 // The one object that knows whether somebody is signed in, with which account and through which
@@ -120,7 +125,7 @@ private:
     std::shared_ptr<ClienteNas> clienteSuelto(const QUrl &direccion) const;
     void alPerderSesion(const CuentaNas &cuenta);
     void probarAlVolver();
-    void ponerAdentro(std::shared_ptr<ClienteNas> cliente);
+    void ponerAdentro(std::shared_ptr<ClienteNas> cliente, bool escuchar = true);
     void afuera();
     void entrarDeNuevo(const CuentaNas &cuenta);
     void dejarLaActiva();
@@ -141,6 +146,7 @@ private:
     QPointer<EventosDePlataforma> m_eventos;
     std::chrono::milliseconds m_intervaloLatido;
     std::function<std::unique_ptr<BuscadorDelNas>()> m_hacerBuscador;
+    bool m_deUnaOrden = false;
     CuentasNas *m_cuentas = nullptr;
     std::unique_ptr<BuscadorDelNas> m_buscador;
     QNetworkAccessManager *m_redDelBuscador = nullptr;

@@ -118,11 +118,17 @@ QCoro::Task<> SesionNas::cambiarA(CuentaNas cuenta)
         const std::shared_ptr<ClienteNas> cliente = co_await cuentas->clienteDe(cuenta);
         if (!yo)
             co_return;
-        const PersonaNas persona = co_await cliente->yo();
-        if (!yo)
-            co_return;
+        // A command reopening the active account already has its person, stored at sign-in.
+        const bool guardada = m_deUnaOrden && activa && activa->id() == cuenta.id();
+        PersonaNas persona{cuenta.persona(), cuenta.usuario(), cuenta.nombre(), cuenta.rol(), {}};
+        if (!guardada) {
+            persona = co_await cliente->yo();
+            if (!yo)
+                co_return;
+        }
         dejarLaActiva();
-        co_await cuentas->activar(cuenta, persona);
+        if (!guardada)
+            co_await cuentas->activar(cuenta, persona);
         co_await cederUnaVez();
         if (!yo)
             co_return;
@@ -131,7 +137,7 @@ QCoro::Task<> SesionNas::cambiarA(CuentaNas cuenta)
         m_agregando = false;
         m_cuentaVencida.reset();
         m_cambiandoA.reset();
-        ponerAdentro(cliente);
+        ponerAdentro(cliente, !m_deUnaOrden);
         co_return;
     } catch (const ErrorNas &error) {
         qCDebug(registroEntrada) << "Docs: no se pudo:" << error.what();

@@ -5,7 +5,7 @@
 #include "docs_ondrel/api/error_de_forma.h"
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/servicios/carpeta_temporal_privada.h"
-#include "docs_ondrel/servicios/compartidor_gestor_de_archivos.h"
+#include "docs_ondrel/plataforma/compartidor_gestor_de_archivos.h"
 #include "docs_ondrel/servicios/llevar.h"
 #include "en_curso.h"
 #include "red/error_nas.h"

@@ -4,11 +4,9 @@
 
 #include "banco.h"
 #include "entrada/direccion_sola.h"
-#include "entrada/eventos_del_sistema.h"
 #include "red/eleccion_de_direccion.h"
 #include "red/plazos.h"
 
-#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -209,18 +207,4 @@ void PruebaDireccionSola::eventosEligenDeNuevo()
     banco.eventos.avisarCambioDeRed();
     QTest::qWait(10);
     QCOMPARE(eleccion->vueltaDeRed(), vuelta + 2);
-}
-
-void PruebaDireccionSola::eventosDelSistema()
-{
-    EventosDelSistema eventos;
-    QSignalSpy vueltas(&eventos, &EventosDePlataforma::alVolverAlFrente);
-    QCOMPARE(eventos.alFrente(), QGuiApplication::applicationState() == Qt::ApplicationActive);
-    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-    QVERIFY(!eventos.alFrente());
-    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    QVERIFY(eventos.alFrente());
-    // Active again while already active is not a return.
-    Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
-    QCOMPARE(vueltas.count(), 1);
 }

@@ -16,5 +16,4 @@ private Q_SLOTS:
     void preferenciaAfueraSinMedir();
     void anunciadasHastaLograrlo();
     void eventosEligenDeNuevo();
-    void eventosDelSistema();
 };

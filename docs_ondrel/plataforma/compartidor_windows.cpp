@@ -1,6 +1,6 @@
 #include "compartidor_windows.h"
 
-#include "docs_ondrel/servicios/registro_servicios.h"
+#include "docs_ondrel/plataforma/registro_plataforma.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -84,7 +84,7 @@ QCoro::Task<void> CompartidorWindows::compartir(QList<ArchivoCompartido> archivo
             });
         winrt::check_hresult(interop->ShowShareUIForWindow(hwnd));
     } catch (const winrt::hresult_error &error) {
-        qCWarning(registroServicios) << "el panel de compartir no se abrió:" << QString::fromStdWString(error.message().c_str());
+        qCWarning(registroPlataforma) << "el panel de compartir no se abrió:" << QString::fromStdWString(error.message().c_str());
         throw std::runtime_error("compartir: el panel de Windows no se abrió");
     }
     co_return;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "docs_servicios_export.h"
+#include "docs_plataforma_export.h"
 #include "docs_ondrel/servicios/compartidor.h"
 
 #include <memory>
 
 // Sharing on Windows: the system's share panel (DataTransferManager, reached for a desktop window
 // through IDataTransferManagerInterop) over the app's active window, offering the copies as files.
-class DOCS_SERVICIOS_EXPORT CompartidorWindows : public Compartidor
+class DOCS_PLATAFORMA_EXPORT CompartidorWindows : public Compartidor
 {
 public:
     CompartidorWindows();

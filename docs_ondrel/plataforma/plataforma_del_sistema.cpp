@@ -1,16 +1,16 @@
-#include "plataforma_docs.h"
+#include "docs_ondrel/plataforma/plataforma_del_sistema.h"
 
 #include "docs_ondrel/servicios/carpeta_temporal_privada.h"
 #ifdef Q_OS_WIN
-#include "docs_ondrel/servicios/compartidor_windows.h"
+#include "docs_ondrel/plataforma/compartidor_windows.h"
 #else
-#include "docs_ondrel/servicios/compartidor_gestor_de_archivos.h"
+#include "docs_ondrel/plataforma/compartidor_gestor_de_archivos.h"
 #endif
-#include "docs_ondrel/servicios/dialogo_guardar_qt.h"
-#include "docs_ondrel/servicios/lanzador_de_escritorio.h"
-#include "docs_ondrel/servicios/selector_de_archivos_qt.h"
+#include "docs_ondrel/plataforma/dialogo_guardar_qt.h"
+#include "docs_ondrel/plataforma/lanzador_de_escritorio.h"
+#include "docs_ondrel/plataforma/selector_de_archivos_qt.h"
 
-PlataformaDocs PlataformaDocs::deEsteSistema()
+PlataformaDocs plataformaDelSistema()
 {
     auto lanzador = std::make_shared<LanzadorDeEscritorio>();
     return PlataformaDocs{

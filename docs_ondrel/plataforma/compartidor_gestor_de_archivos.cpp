@@ -1,6 +1,6 @@
 #include "compartidor_gestor_de_archivos.h"
 
-#include "docs_ondrel/servicios/registro_servicios.h"
+#include "docs_ondrel/plataforma/registro_plataforma.h"
 
 #include <QCoroSignal>
 #include <QDBusConnection>
@@ -29,7 +29,7 @@ QCoro::Task<bool> mostrarEnGestor(QStringList direcciones)
     if (!vigia.isFinished())
         co_await qCoro(&vigia, &QDBusPendingCallWatcher::finished);
     if (vigia.isError()) {
-        qCDebug(registroServicios) << "FileManager1.ShowItems:" << vigia.error().message();
+        qCDebug(registroPlataforma) << "FileManager1.ShowItems:" << vigia.error().message();
         co_return false;
     }
     co_return true;

@@ -1,6 +1,6 @@
-#include "entrada/eventos_del_sistema.h"
+#include "eventos_del_sistema.h"
 
-#include "entrada/registro_entrada.h"
+#include "docs_ondrel/plataforma/registro_plataforma.h"
 
 #include <QGuiApplication>
 #include <QNetworkInformation>
@@ -19,6 +19,6 @@ EventosDelSistema::EventosDelSistema(QObject *parent)
         connect(red, &QNetworkInformation::reachabilityChanged, this, &EventosDePlataforma::avisarCambioDeRed);
         connect(red, &QNetworkInformation::transportMediumChanged, this, &EventosDePlataforma::avisarCambioDeRed);
     } else {
-        qCDebug(registroEntrada) << "sin aviso de cambios de red: no hay backend de QNetworkInformation";
+        qCDebug(registroPlataforma) << "sin aviso de cambios de red: no hay backend de QNetworkInformation";
     }
 }
