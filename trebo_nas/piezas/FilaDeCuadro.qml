@@ -15,6 +15,8 @@ T.AbstractButton {
     property string subtitulo
     property Component detras: null
     property bool tocable: false
+    // A subtitle that is a sentence rather than a detail may take more than one line.
+    property int lineasDeSubtitulo: 1
 
     signal tocada()
 
@@ -86,7 +88,8 @@ T.AbstractButton {
                     color: Tema.grises.tintaSuave
                     font.pixelSize: 13
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: fila.lineasDeSubtitulo > 1 ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: fila.lineasDeSubtitulo
                 }
             }
             Item {
