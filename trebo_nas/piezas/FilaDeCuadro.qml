@@ -76,6 +76,7 @@ T.AbstractButton {
                 Text {
                     width: parent.width
                     text: fila.titulo
+                    textFormat: Text.PlainText
                     color: fila.enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
                     font.pixelSize: 15
                     elide: Text.ElideRight
@@ -85,6 +86,7 @@ T.AbstractButton {
                     width: parent.width
                     visible: fila.subtitulo !== ""
                     text: fila.subtitulo
+                    textFormat: Text.PlainText
                     color: Tema.grises.tintaSuave
                     font.pixelSize: 13
                     elide: Text.ElideRight

@@ -95,6 +95,7 @@ CuerpoDeCuadro {
     }
 
     Text {
+        id: aviso
         width: parent.width
         visible: hoja.nueva.error !== ""
         text: hoja.nueva.error
@@ -103,5 +104,14 @@ CuerpoDeCuadro {
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        // Brought into view once laid out (after the layout pass that places it).
+        onTextChanged: alaVista()
+        onYChanged: alaVista()
+        onHeightChanged: alaVista()
+
+        function alaVista() {
+            if (text !== "")
+                Qt.callLater(hoja.mostrar, aviso);
+        }
     }
 }
