@@ -410,6 +410,13 @@
         </message>
     </context>
     <context>
+        <name>FilasDeSubidas</name>
+        <message>
+            <source>Stopped when Docs closed. Try Again goes on from where it was.</source>
+            <translation>Parou quando o Docs fechou. Tentar de novo continua de onde parou.</translation>
+        </message>
+    </context>
+    <context>
         <name>HojaConectarEspacio</name>
         <message>
             <source>Connect Your NAS Space</source>
@@ -491,6 +498,10 @@
     </context>
     <context>
         <name>ListaDeSubidas</name>
+        <message>
+            <source>Remove from List</source>
+            <translation>Remover da lista</translation>
+        </message>
         <message>
             <source>Nothing uploaded yet</source>
             <translation>Nada enviado ainda</translation>

@@ -91,6 +91,7 @@ Item {
                                 rightPadding: 8
                                 contentItem: Text {
                                     text: paso.modelData.texto
+                                    textFormat: Text.PlainText
                                     color: paso.ultimo ? Tema.grises.tinta : Tema.grises.tintaMedia
                                     font.pixelSize: 15
                                     font.weight: paso.ultimo ? Font.DemiBold : Font.Normal
@@ -104,6 +105,7 @@ Item {
                                 leftPadding: 8
                                 rightPadding: 8
                                 text: paso.modelData.texto
+                                textFormat: Text.PlainText
                                 color: paso.ultimo ? Tema.grises.tinta : Tema.grises.tintaMedia
                                 font.pixelSize: 15
                                 font.weight: paso.ultimo ? Font.DemiBold : Font.Normal
@@ -136,6 +138,7 @@ Item {
             x: 16
             width: cabecera.width - 32
             text: cabecera.titulo
+            textFormat: Text.PlainText
             color: Tema.grises.tinta
             font.pixelSize: 32
             font.weight: Font.Bold

@@ -13,6 +13,18 @@ Item {
     default property alias filas: columnaFilas.data
     property Component botones: null
 
+    // Scrolls the rows, when they are taller than the dialog, until `pieza` (a row or something in
+    // one) is in view: a message that appears under the last rows must not stay out of sight.
+    function mostrar(pieza) {
+        const arriba = pieza.mapToItem(columnaFilas, 0, 0).y;
+        const abajo = arriba + pieza.height;
+        const maximo = Math.max(0, desplazable.contentHeight - desplazable.height);
+        if (abajo > desplazable.contentY + desplazable.height)
+            desplazable.contentY = Math.min(maximo, abajo - desplazable.height);
+        else if (arriba < desplazable.contentY)
+            desplazable.contentY = Math.max(0, arriba);
+    }
+
     implicitWidth: 420
     implicitHeight: 20 + cabeza.implicitHeight + 16 + columnaFilas.implicitHeight
                     + (botones ? 20 + pie.implicitHeight : 0) + 20
@@ -27,6 +39,7 @@ Item {
         Text {
             width: parent.width
             text: cuerpo.titulo
+            textFormat: Text.PlainText
             color: Tema.grises.tinta
             font.pixelSize: 17
             font.weight: Font.DemiBold
@@ -37,6 +50,7 @@ Item {
             width: parent.width
             visible: cuerpo.explicacion !== ""
             text: cuerpo.explicacion
+            textFormat: Text.PlainText
             color: Tema.grises.tintaMedia
             font.pixelSize: 14
             lineHeight: 1.4

@@ -15,6 +15,8 @@ T.AbstractButton {
     property string subtitulo
     property Component detras: null
     property bool tocable: false
+    // A subtitle that is a sentence rather than a detail may take more than one line.
+    property int lineasDeSubtitulo: 1
 
     signal tocada()
 
@@ -74,6 +76,7 @@ T.AbstractButton {
                 Text {
                     width: parent.width
                     text: fila.titulo
+                    textFormat: Text.PlainText
                     color: fila.enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
                     font.pixelSize: 15
                     elide: Text.ElideRight
@@ -83,10 +86,12 @@ T.AbstractButton {
                     width: parent.width
                     visible: fila.subtitulo !== ""
                     text: fila.subtitulo
+                    textFormat: Text.PlainText
                     color: Tema.grises.tintaSuave
                     font.pixelSize: 13
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: fila.lineasDeSubtitulo > 1 ? Text.Wrap : Text.NoWrap
+                    maximumLineCount: fila.lineasDeSubtitulo
                 }
             }
             Item {

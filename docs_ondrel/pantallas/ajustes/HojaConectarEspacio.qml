@@ -12,6 +12,8 @@ CuerpoDeCuadro {
 
     property AlcanceDocs alcance
     property CuadroDeEntrada cuadro: null
+    // What the sheet edits and sends; the fields show it (a refusal empties the password).
+    property ConexionDeEspacio conexion: ConexionDeEspacio { alcance: hoja.alcance }
 
     titulo: qsTr("Connect Your NAS Space")
     explicacion: qsTr("Enter the username and password you use for the NAS. Docs shows them to the NAS to know the folder is yours, and doesn't keep them.")
@@ -19,17 +21,14 @@ CuerpoDeCuadro {
         BotonesDeCuadro {
             cuadro: hoja.cuadro
             texto: qsTr("Connect")
-            ocupado: conexion.ocupado
-            onPrincipal: conexion.conectar()
+            ocupado: hoja.conexion.ocupado
+            onPrincipal: hoja.conexion.conectar()
         }
     }
 
-    ConexionDeEspacio {
-        id: conexion
-        alcance: hoja.alcance
-        onConectado: (espacio) => { if (hoja.cuadro) hoja.cuadro.cerrar(espacio) }
-        // A refusal empties the password; the field follows.
-        onCambio: if (clave.texto !== conexion.clave) clave.texto = conexion.clave
+    Connections {
+        target: hoja.conexion
+        function onConectado(espacio) { if (hoja.cuadro) hoja.cuadro.cerrar(espacio) }
     }
 
     Column {
@@ -43,10 +42,11 @@ CuerpoDeCuadro {
             icono: "persona"
             teclado: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             pasaAlSiguiente: true
+            texto: hoja.conexion.usuario
             Component.onCompleted: entrada.forceActiveFocus()
             Connections {
                 target: usuario.entrada
-                function onTextEdited() { conexion.usuario = usuario.texto }
+                function onTextEdited() { hoja.conexion.usuario = usuario.texto }
             }
         }
         CampoPuerta {
@@ -56,23 +56,33 @@ CuerpoDeCuadro {
             icono: "candado"
             oculto: true
             teclado: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            onEnviado: if (!conexion.ocupado) conexion.conectar()
+            texto: hoja.conexion.clave
+            onEnviado: if (!hoja.conexion.ocupado) hoja.conexion.conectar()
             Connections {
                 target: clave.entrada
-                function onTextEdited() { conexion.clave = clave.texto }
+                function onTextEdited() { hoja.conexion.clave = clave.texto }
             }
         }
     }
 
     Text {
+        id: aviso
         width: parent.width
-        visible: conexion.error !== ""
-        topPadding: 4
-        text: conexion.error
+        visible: hoja.conexion.error !== ""
+        text: hoja.conexion.error
         color: Tema.app.error
         font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        // Brought into view once laid out (after the layout pass that places it).
+        onTextChanged: alaVista()
+        onYChanged: alaVista()
+        onHeightChanged: alaVista()
+
+        function alaVista() {
+            if (text !== "")
+                Qt.callLater(hoja.mostrar, aviso);
+        }
     }
 }

@@ -11,6 +11,8 @@ CuerpoDeCuadro {
 
     property AlcanceDocs alcance
     property CuadroDeEntrada cuadro: null
+    // What the sheet edits and sends; the fields show it.
+    property NuevaPersona nueva: NuevaPersona { alcance: hoja.alcance }
 
     titulo: qsTr("Add Person")
     explicacion: qsTr("To sign in to Docs. It doesn't create a NAS user.")
@@ -18,15 +20,14 @@ CuerpoDeCuadro {
         BotonesDeCuadro {
             cuadro: hoja.cuadro
             texto: qsTr("Add")
-            ocupado: nueva.ocupado
-            onPrincipal: nueva.agregar()
+            ocupado: hoja.nueva.ocupado
+            onPrincipal: hoja.nueva.agregar()
         }
     }
 
-    NuevaPersona {
-        id: nueva
-        alcance: hoja.alcance
-        onAgregada: (persona) => { if (hoja.cuadro) hoja.cuadro.cerrar(persona) }
+    Connections {
+        target: hoja.nueva
+        function onAgregada(persona) { if (hoja.cuadro) hoja.cuadro.cerrar(persona) }
     }
 
     Column {
@@ -40,10 +41,11 @@ CuerpoDeCuadro {
             icono: "persona"
             pasaAlSiguiente: true
             teclado: Qt.ImhNone
+            texto: hoja.nueva.nombre
             Component.onCompleted: entrada.forceActiveFocus()
             Connections {
                 target: nombre.entrada
-                function onTextEdited() { nueva.nombre = nombre.texto }
+                function onTextEdited() { hoja.nueva.nombre = nombre.texto }
             }
         }
         CampoPuerta {
@@ -53,9 +55,10 @@ CuerpoDeCuadro {
             icono: "correo"
             teclado: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             pasaAlSiguiente: true
+            texto: hoja.nueva.correo
             Connections {
                 target: correo.entrada
-                function onTextEdited() { nueva.correo = correo.texto }
+                function onTextEdited() { hoja.nueva.correo = correo.texto }
             }
         }
         CampoPuerta {
@@ -65,10 +68,11 @@ CuerpoDeCuadro {
             icono: "candado"
             oculto: true
             teclado: Qt.ImhSensitiveData | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-            onEnviado: if (!nueva.ocupado) nueva.agregar()
+            texto: hoja.nueva.clave
+            onEnviado: if (!hoja.nueva.ocupado) hoja.nueva.agregar()
             Connections {
                 target: clave.entrada
-                function onTextEdited() { nueva.clave = clave.texto }
+                function onTextEdited() { hoja.nueva.clave = clave.texto }
             }
         }
         Text {
@@ -86,18 +90,28 @@ CuerpoDeCuadro {
 
     EleccionDeRol {
         width: parent.width
-        rol: nueva.rol
-        onElegido: (rol) => nueva.rol = rol
+        rol: hoja.nueva.rol
+        onElegido: (rol) => hoja.nueva.rol = rol
     }
 
     Text {
+        id: aviso
         width: parent.width
-        visible: nueva.error !== ""
-        text: nueva.error
+        visible: hoja.nueva.error !== ""
+        text: hoja.nueva.error
         color: Tema.app.error
         font.pixelSize: 14
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        // Brought into view once laid out (after the layout pass that places it).
+        onTextChanged: alaVista()
+        onYChanged: alaVista()
+        onHeightChanged: alaVista()
+
+        function alaVista() {
+            if (text !== "")
+                Qt.callLater(hoja.mostrar, aviso);
+        }
     }
 }

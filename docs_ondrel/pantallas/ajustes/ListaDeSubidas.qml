@@ -42,6 +42,7 @@ Column {
                 width: parent.width
                 titulo: modelData.nombre
                 subtitulo: modelData.detalle
+                lineasDeSubtitulo: 3
                 delante: Component {
                     Icono {
                         nombre: fila.fallida ? "warning-circle" : fila.enCurso ? "upload-simple" : "check-circle"
@@ -50,7 +51,22 @@ Column {
                         color: fila.fallida ? Tema.app.error : Tema.grises.tintaMedia
                     }
                 }
-                detras: enCurso ? barra : null
+                detras: enCurso ? barra : fallida ? descartar : null
+
+                Component {
+                    id: descartar
+                    // A failed upload can leave the list; one left by an earlier run leaves the
+                    // list of the next runs too.
+                    ToolButton {
+                        icon.name: "cerrar"
+                        icon.width: 16
+                        icon.height: 16
+                        Accessible.name: qsTr("Remove from List")
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTr("Remove from List")
+                        onClicked: lista.subidas.descartar(fila.modelData.id)
+                    }
+                }
 
                 Component {
                     id: barra

@@ -15,7 +15,8 @@ MarcoDeAjustes {
 
     property AlcanceDocs alcance
     property SesionNas sesion
-    readonly property var persona: sesion ? sesion.persona : ({})
+    // The signed-in person, as the session knows them (empty until it does).
+    property var persona: sesion ? sesion.persona : ({})
 
     titulo: qsTr("Settings")
     cubierta: CambiandoDeCuenta {

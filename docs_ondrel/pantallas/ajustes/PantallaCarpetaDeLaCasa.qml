@@ -46,12 +46,14 @@ MarcoDeAjustes {
             icono: estado.esta ? "carpeta" : "folder-simple-dashed"
             titulo: qsTr("Location on the NAS")
             subtitulo: estado.ubicacion
+            lineasDeSubtitulo: 3
         }
         FilaDeCuadro {
             width: parent.width
             icono: "pencil-simple"
             titulo: qsTr("Rename")
             subtitulo: qsTr("This is how it shows in Docs; it doesn't change on the NAS")
+            lineasDeSubtitulo: 2
             tocable: true
             enabled: !estado.ocupado
             detras: Component { Chevron {} }

@@ -140,6 +140,7 @@ MarcoDeAjustes {
                 icono: "espacio"
                 titulo: estado.tituloEspacio
                 subtitulo: estado.subtituloEspacio
+                lineasDeSubtitulo: 3
                 detras: estado.conEspacio ? desconectar : null
 
                 Component {

@@ -32,7 +32,7 @@ QString CarpetasDelNas::tituloDeGrupo() const
 QVariantList CarpetasDelNas::filas() const
 {
     QVariantList filas;
-    for (const CarpetaDelNas &c : m_hijas) {
+    for (const CarpetaDelNas &c : m_hijas.lista()) {
         filas.append(QVariantMap{
             {u"carpeta"_s, RegistrosEnQml::carpetaDelNas(c)},
             {u"nombre"_s, c.nombre()},
@@ -48,26 +48,9 @@ void CarpetasDelNas::pedir()
 {
     if (!m_alcance)
         return;
-    m_cargando = true;
-    m_error = false;
-    Q_EMIT cambio();
-    traer(m_alcance->casa(), m_carpeta.value(u"ruta"_s).toString(), ++m_vuelta);
-}
-
-QCoro::Task<> CarpetasDelNas::traer(ClienteCasa casa, QString ruta, int vuelta)
-{
-    QPointer<CarpetasDelNas> yo(this);
-    QList<CarpetaDelNas> hijas;
-    bool fallo = false;
-    try {
-        hijas = co_await casa.explorarNas(ruta);
-    } catch (...) {
-        fallo = true;
-    }
-    if (!yo || vuelta != m_vuelta)
-        co_return;
-    m_hijas = fallo ? QList<CarpetaDelNas>{} : hijas;
-    m_error = fallo;
-    m_cargando = false;
+    const QString ruta = m_carpeta.value(u"ruta"_s).toString();
+    m_hijas.pedir(
+        this, m_alcance->casa(), [ruta](ClienteCasa &casa) { return casa.explorarNas(ruta); },
+        [this] { Q_EMIT cambio(); });
     Q_EMIT cambio();
 }

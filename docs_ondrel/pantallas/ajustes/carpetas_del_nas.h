@@ -2,9 +2,9 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -36,8 +36,8 @@ public:
     void ponerCarpeta(const QVariantMap &carpeta);
     QString titulo() const;
     QString tituloDeGrupo() const;
-    bool cargando() const { return m_cargando; }
-    bool error() const { return m_error; }
+    bool cargando() const { return m_hijas.cargando(); }
+    bool error() const { return m_hijas.error(); }
     QVariantList filas() const;
 
     Q_INVOKABLE void pedir();
@@ -47,12 +47,7 @@ Q_SIGNALS:
     void cambio();
 
 private:
-    QCoro::Task<> traer(ClienteCasa casa, QString ruta, int vuelta);
-
     QPointer<AlcanceDocs> m_alcance;
     QVariantMap m_carpeta;
-    bool m_cargando = true;
-    bool m_error = false;
-    QList<CarpetaDelNas> m_hijas;
-    int m_vuelta = 0;
+    CargaDeLista<CarpetaDelNas> m_hijas;
 };

@@ -47,7 +47,7 @@ QString EstadoDeCarpetaDeLaCasa::ubicacion() const
 QVariantList EstadoDeCarpetaDeLaCasa::personas() const
 {
     QVariantList filas;
-    for (const PersonaNas &p : m_personas) {
+    for (const PersonaNas &p : m_personas.lista()) {
         filas.append(QVariantMap{
             {u"id"_s, p.id},
             {u"titulo"_s, ReglasDePersonas::titulo(p.nombre, p.usuario, p.id, m_miId)},
@@ -72,27 +72,7 @@ void EstadoDeCarpetaDeLaCasa::pedirPersonas()
 {
     if (!m_alcance)
         return;
-    m_cargandoPersonas = true;
-    m_errorPersonas = false;
-    Q_EMIT cambio();
-    traerPersonas(m_alcance->casa(), ++m_vuelta);
-}
-
-QCoro::Task<> EstadoDeCarpetaDeLaCasa::traerPersonas(ClienteCasa casa, int vuelta)
-{
-    QPointer<EstadoDeCarpetaDeLaCasa> yo(this);
-    QList<PersonaNas> personas;
-    bool fallo = false;
-    try {
-        personas = co_await casa.personas();
-    } catch (...) {
-        fallo = true;
-    }
-    if (!yo || vuelta != m_vuelta)
-        co_return;
-    m_personas = fallo ? QList<PersonaNas>{} : personas;
-    m_errorPersonas = fallo;
-    m_cargandoPersonas = false;
+    m_personas.pedir(this, m_alcance->casa(), &ClienteCasa::personas, [this] { Q_EMIT cambio(); });
     Q_EMIT cambio();
 }
 

@@ -2,6 +2,7 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -51,8 +52,8 @@ public:
     // The path, and when it is gone from the NAS, that it is.
     QString ubicacion() const;
     bool ocupado() const { return m_ocupado; }
-    bool cargandoPersonas() const { return m_cargandoPersonas; }
-    bool errorPersonas() const { return m_errorPersonas; }
+    bool cargandoPersonas() const { return m_personas.cargando(); }
+    bool errorPersonas() const { return m_personas.error(); }
     QVariantList personas() const;
 
     // The trimmed new name, or empty when it can't be one: empty, unchanged, with "/" or "\",
@@ -81,7 +82,6 @@ private:
         std::optional<bool> paraTodos = {};
         std::optional<QList<qint64>> personas = {};
     };
-    QCoro::Task<> traerPersonas(ClienteCasa casa, int vuelta);
     void guardar(const Cambios &cambios, const QString &alTerminar = {});
     QCoro::Task<> enviar(ClienteCasa casa, CarpetaDeLaCasa antes, Cambios cambios, QString alTerminar);
     QCoro::Task<> enviarQuitar(ClienteCasa casa, QString aviso);
@@ -90,8 +90,5 @@ private:
     CarpetaDeLaCasa m_carpeta;
     qint64 m_miId = 0;
     bool m_ocupado = false;
-    bool m_cargandoPersonas = true;
-    bool m_errorPersonas = false;
-    QList<PersonaNas> m_personas;
-    int m_vuelta = 0;
+    CargaDeLista<PersonaNas> m_personas;
 };

@@ -70,7 +70,7 @@ QString EstadoDePersona::subtituloEspacio() const
 QVariantList EstadoDePersona::carpetas() const
 {
     QVariantList filas;
-    for (const CarpetaDeLaCasa &c : m_carpetas) {
+    for (const CarpetaDeLaCasa &c : m_carpetas.lista()) {
         const bool marcada = c.paraTodos() || (m_marcadas && m_marcadas->contains(c.id()));
         filas.append(QVariantMap{
             {u"id"_s, c.id()},
@@ -89,30 +89,15 @@ void EstadoDePersona::pedirCarpetas()
 {
     if (!m_alcance)
         return;
-    m_cargandoCarpetas = true;
-    m_errorCarpetas = false;
+    m_carpetas.pedir(this, m_alcance->casa(), &ClienteCasa::carpetas, [this] { marcarCargadas(); });
     Q_EMIT cambio();
-    traerCarpetas(m_alcance->casa(), ++m_vuelta);
 }
 
-QCoro::Task<> EstadoDePersona::traerCarpetas(ClienteCasa casa, int vuelta)
+void EstadoDePersona::marcarCargadas()
 {
-    QPointer<EstadoDePersona> yo(this);
-    QList<CarpetaDeLaCasa> carpetas;
-    bool fallo = false;
-    try {
-        carpetas = co_await casa.carpetas();
-    } catch (...) {
-        fallo = true;
-    }
-    if (!yo || vuelta != m_vuelta)
-        co_return;
-    m_cargandoCarpetas = false;
-    m_errorCarpetas = fallo;
-    if (!fallo) {
-        m_carpetas = carpetas;
+    if (!m_carpetas.error()) {
         QSet<qint64> marcadas;
-        for (const CarpetaDeLaCasa &c : carpetas) {
+        for (const CarpetaDeLaCasa &c : m_carpetas.lista()) {
             if (!c.paraTodos() && c.personas().contains(m_persona.id))
                 marcadas.insert(c.id());
         }
@@ -141,9 +126,9 @@ bool EstadoDePersona::terminar(std::exception_ptr fallo)
 
 void EstadoDePersona::marcar(qint64 carpeta, bool marcada)
 {
-    const auto cual = std::find_if(m_carpetas.cbegin(), m_carpetas.cend(),
+    const auto cual = std::find_if(m_carpetas.lista().cbegin(), m_carpetas.lista().cend(),
                                    [carpeta](const CarpetaDeLaCasa &c) { return c.id() == carpeta; });
-    if (cual == m_carpetas.cend() || cual->paraTodos())
+    if (cual == m_carpetas.lista().cend() || cual->paraTodos())
         return;
     const QSet<qint64> antes = m_marcadas.value_or(QSet<qint64>{});
     QSet<qint64> nuevas = antes;

@@ -2,6 +2,7 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -61,8 +62,8 @@ public:
     bool conEspacio() const { return !m_persona.espacio.isEmpty(); }
     QString tituloEspacio() const;
     QString subtituloEspacio() const;
-    bool cargandoCarpetas() const { return m_cargandoCarpetas; }
-    bool errorCarpetas() const { return m_errorCarpetas; }
+    bool cargandoCarpetas() const { return m_carpetas.cargando(); }
+    bool errorCarpetas() const { return m_carpetas.error(); }
     QVariantList carpetas() const;
     // The ids checked; none until the folders have loaded.
     const std::optional<QSet<qint64>> &marcadas() const { return m_marcadas; }
@@ -85,7 +86,8 @@ Q_SIGNALS:
     void eliminada();
 
 private:
-    QCoro::Task<> traerCarpetas(ClienteCasa casa, int vuelta);
+    // Takes in the loaded folders: which of them this person sees.
+    void marcarCargadas();
     QCoro::Task<> enviarMarcas(ClienteCasa casa, QSet<qint64> antes, QList<qint64> nuevas);
     QCoro::Task<> enviarRol(ClienteCasa casa, QString rol);
     QCoro::Task<> enviarDesconexion(ClienteCasa casa);
@@ -99,9 +101,6 @@ private:
     PersonaNas m_persona;
     qint64 m_miId = 0;
     bool m_ocupado = false;
-    bool m_cargandoCarpetas = true;
-    bool m_errorCarpetas = false;
-    QList<CarpetaDeLaCasa> m_carpetas;
+    CargaDeLista<CarpetaDeLaCasa> m_carpetas;
     std::optional<QSet<qint64>> m_marcadas;
-    int m_vuelta = 0;
 };

@@ -4,7 +4,6 @@
 #include "docs_ondrel/pantallas/texto_de_error.h"
 #include "docs_ondrel/piezas/formato.h"
 
-#include <QMetaProperty>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -22,16 +21,12 @@ void FilasDeSubidas::ponerSubidas(Subidas *subidas)
 
 QString FilasDeSubidas::motivo(const Subida &subida)
 {
-    if (subida.estado() != Subida::fallo)
+    if (subida.estado() != Subida::fallo || subida.error().isEmpty())
         return {};
-    const QMetaObject &meta = Subida::staticMetaObject;
-    const int indice = meta.indexOfProperty("error");
-    if (indice < 0)
-        return {};
-    const QString codigo = meta.property(indice).readOnGadget(&subida).toString();
-    if (codigo.isEmpty())
-        return {};
-    return textoDeError(ErrorDocs(codigo));
+    // Not a failure of the server's: the program closed while the upload was on its way.
+    if (subida.error() == u"sin_terminar"_s)
+        return tr("Stopped when Docs closed. Try Again goes on from where it was.");
+    return textoDeError(ErrorDocs(subida.error()));
 }
 
 QVariantList FilasDeSubidas::filas() const
@@ -46,6 +41,7 @@ QVariantList FilasDeSubidas::filas() const
         const Subida &s = todas.at(i);
         const QString tamano = formato.tamano(s.total());
         filas.append(QVariantMap{
+            {u"id"_s, s.id()},
             {u"nombre"_s, s.nombre()},
             {u"tamano"_s, tamano},
             {u"detalle"_s, Formato::unir({tamano, motivo(s)})},

@@ -16,7 +16,7 @@ class DOCS_AJUSTES_EXPORT FilasDeSubidas : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Subidas *subidas READ subidas WRITE ponerSubidas NOTIFY cambio)
-    // Maps with "nombre", "tamano", "detalle" (the size, then why it failed), "estado"
+    // Maps with "id", "nombre", "tamano", "detalle" (the size, then why it failed), "estado"
     // (Subida::Estado), "enCurso", "fallida", "avance" (0 to 1) and "motivo".
     Q_PROPERTY(QVariantList filas READ filas NOTIFY cambio)
     Q_PROPERTY(bool hayFallos READ hayFallos NOTIFY cambio)
@@ -34,7 +34,8 @@ public:
     bool hayListas() const;
 
     // The failure of a failed upload in words: the queue's "error" code, when the upload carries
-    // one, read through the documents message table; empty for any other upload.
+    // one, read through the documents message table, or what became of an upload that an earlier
+    // run left unfinished; empty for any other upload.
     static QString motivo(const Subida &subida);
 
 Q_SIGNALS:

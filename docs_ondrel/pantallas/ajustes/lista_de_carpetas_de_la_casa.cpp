@@ -19,7 +19,7 @@ void ListaDeCarpetasDeLaCasa::ponerAlcance(AlcanceDocs *alcance)
 QVariantList ListaDeCarpetasDeLaCasa::filas() const
 {
     QVariantList filas;
-    for (const CarpetaDeLaCasa &c : m_carpetas) {
+    for (const CarpetaDeLaCasa &c : m_carpetas.lista()) {
         filas.append(QVariantMap{
             {u"carpeta"_s, RegistrosEnQml::carpeta(c)},
             {u"nombre"_s, c.nombre()},
@@ -33,34 +33,14 @@ QVariantList ListaDeCarpetasDeLaCasa::filas() const
 QString ListaDeCarpetasDeLaCasa::pie() const
 {
     const QString pie = tr("Add NAS folders so the people you choose can see them. Nothing moves on the NAS.");
-    return m_carpetas.isEmpty() ? tr("There are no household folders yet.") + u' ' + pie : pie;
+    return m_carpetas.lista().isEmpty() ? tr("There are no household folders yet.") + u' ' + pie : pie;
 }
 
 void ListaDeCarpetasDeLaCasa::recargar()
 {
     if (!m_alcance)
         return;
-    m_cargando = true;
-    m_error = false;
-    Q_EMIT cambio();
-    pedir(m_alcance->casa(), ++m_vuelta);
-}
-
-QCoro::Task<> ListaDeCarpetasDeLaCasa::pedir(ClienteCasa casa, int vuelta)
-{
-    QPointer<ListaDeCarpetasDeLaCasa> yo(this);
-    QList<CarpetaDeLaCasa> carpetas;
-    bool fallo = false;
-    try {
-        carpetas = co_await casa.carpetas();
-    } catch (...) {
-        fallo = true;
-    }
-    if (!yo || vuelta != m_vuelta)
-        co_return;
-    m_carpetas = fallo ? QList<CarpetaDeLaCasa>{} : carpetas;
-    m_error = fallo;
-    m_cargando = false;
+    m_carpetas.pedir(this, m_alcance->casa(), &ClienteCasa::carpetas, [this] { Q_EMIT cambio(); });
     Q_EMIT cambio();
 }
 
@@ -86,10 +66,7 @@ QCoro::Task<> ListaDeCarpetasDeLaCasa::enviar(ClienteCasa casa, QString ruta, QS
         if (!yo)
             co_return;
         // This answer is the list: an earlier reload still on its way is dropped.
-        ++m_vuelta;
-        m_carpetas = carpetas;
-        m_cargando = false;
-        m_error = false;
+        m_carpetas.poner(carpetas);
         Q_EMIT cambio();
         const auto nueva = std::find_if(carpetas.cbegin(), carpetas.cend(),
                                         [id](const CarpetaDeLaCasa &c) { return c.id() == id; });

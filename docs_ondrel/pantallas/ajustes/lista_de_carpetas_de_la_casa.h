@@ -2,6 +2,7 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -31,8 +32,8 @@ public:
 
     AlcanceDocs *alcance() const { return m_alcance; }
     void ponerAlcance(AlcanceDocs *alcance);
-    bool cargando() const { return m_cargando; }
-    bool error() const { return m_error; }
+    bool cargando() const { return m_carpetas.cargando(); }
+    bool error() const { return m_carpetas.error(); }
     QVariantList filas() const;
     QString pie() const;
 
@@ -49,12 +50,8 @@ Q_SIGNALS:
     void abrir(const QVariantMap &carpeta);
 
 private:
-    QCoro::Task<> pedir(ClienteCasa casa, int vuelta);
     QCoro::Task<> enviar(ClienteCasa casa, QString ruta, QString nombre);
 
     QPointer<AlcanceDocs> m_alcance;
-    bool m_cargando = true;
-    bool m_error = false;
-    QList<CarpetaDeLaCasa> m_carpetas;
-    int m_vuelta = 0;
+    CargaDeLista<CarpetaDeLaCasa> m_carpetas;
 };

@@ -24,7 +24,7 @@ void ListaDePersonas::ponerMiId(qint64 id)
 QVariantList ListaDePersonas::filas() const
 {
     QVariantList filas;
-    for (const PersonaNas &p : m_personas) {
+    for (const PersonaNas &p : m_personas.lista()) {
         filas.append(QVariantMap{
             {u"persona"_s, RegistrosEnQml::persona(p)},
             {u"titulo"_s, ReglasDePersonas::titulo(p.nombre, p.usuario, p.id, m_miId)},
@@ -39,26 +39,6 @@ void ListaDePersonas::recargar()
 {
     if (!m_alcance)
         return;
-    m_cargando = true;
-    m_error = false;
-    Q_EMIT cambio();
-    pedir(m_alcance->casa(), ++m_vuelta);
-}
-
-QCoro::Task<> ListaDePersonas::pedir(ClienteCasa casa, int vuelta)
-{
-    QPointer<ListaDePersonas> yo(this);
-    QList<PersonaNas> personas;
-    bool fallo = false;
-    try {
-        personas = co_await casa.personas();
-    } catch (...) {
-        fallo = true;
-    }
-    if (!yo || vuelta != m_vuelta)
-        co_return;
-    m_personas = fallo ? QList<PersonaNas>{} : personas;
-    m_error = fallo;
-    m_cargando = false;
+    m_personas.pedir(this, m_alcance->casa(), &ClienteCasa::personas, [this] { Q_EMIT cambio(); });
     Q_EMIT cambio();
 }

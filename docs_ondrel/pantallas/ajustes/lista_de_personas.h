@@ -2,9 +2,9 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -30,8 +30,8 @@ public:
     void ponerAlcance(AlcanceDocs *alcance);
     qint64 miId() const { return m_miId; }
     void ponerMiId(qint64 id);
-    bool cargando() const { return m_cargando; }
-    bool error() const { return m_error; }
+    bool cargando() const { return m_personas.cargando(); }
+    bool error() const { return m_personas.error(); }
     QVariantList filas() const;
 
     // Asks for the list again; an answer to an earlier request is dropped.
@@ -42,12 +42,7 @@ Q_SIGNALS:
     void cambio();
 
 private:
-    QCoro::Task<> pedir(ClienteCasa casa, int vuelta);
-
     QPointer<AlcanceDocs> m_alcance;
     qint64 m_miId = 0;
-    bool m_cargando = true;
-    bool m_error = false;
-    QList<PersonaNas> m_personas;
-    int m_vuelta = 0;
+    CargaDeLista<PersonaNas> m_personas;
 };

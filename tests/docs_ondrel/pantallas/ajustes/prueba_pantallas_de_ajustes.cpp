@@ -34,6 +34,18 @@ StackView {
 }
 )";
 
+// Every text item under `raiz`, shown or not.
+QList<QQuickItem *> textosBajo(QQuickItem *raiz)
+{
+    QList<QQuickItem *> textos;
+    for (QQuickItem *hijo : raiz->childItems()) {
+        if (hijo->inherits("QQuickText"))
+            textos.append(hijo);
+        textos.append(textosBajo(hijo));
+    }
+    return textos;
+}
+
 QVariantMap personaDe(HogarDePrueba &h, const char *usuario)
 {
     for (const PersonaNas &p : esperarTarea(h.alcance->casa().personas())) {
@@ -184,5 +196,64 @@ void PruebaPantallasDeAjustes::eleccionProfunda()
                  u"Películas"_s);
     QCOMPARE(raiz->property("depth").toInt(), 2);
     QCOMPARE(modelo->filas().size(), 3);
+    QVERIFY2(avisosDeQml.isEmpty(), qPrintable(avisosDeQml.join(u'\n')));
+}
+
+void PruebaPantallasDeAjustes::nombresComoSeEscribieron()
+{
+    // A name that looks like markup is shown as typed: in the header, in the person's row and in
+    // the NAS space row's subtitle.
+    QVariantMap persona = personaDe(*h, demo::usuarioBeto);
+    persona.insert(u"nombre"_s, u"Beto <b>Demo</b>"_s);
+    persona.insert(u"espacio"_s, QString());
+    QQuickItem *raiz = pila(u"PantallaPersona.qml"_s,
+                            {{u"persona"_s, persona},
+                             {u"miId"_s, double(personaDe(*h, demo::usuarioAna).value(u"id"_s).toLongLong())}});
+    QVERIFY(raiz);
+    QTest::qWait(200);
+    int conElNombre = 0;
+    for (QQuickItem *texto : textosBajo(raiz)) {
+        if (!texto->property("text").toString().contains(u"<b>"_s))
+            continue;
+        ++conElNombre;
+        QVERIFY2(texto->property("textFormat").toInt() == 0, qPrintable(texto->property("text").toString()));
+    }
+    QVERIFY(conElNombre >= 3);
+}
+
+void PruebaPantallasDeAjustes::avisoDeLaHojaALaVista()
+{
+    // In a window too short for the whole add-person sheet, the message under the roles scrolls
+    // into view when "Add" finds the email wrong.
+    vista = std::make_unique<QQuickView>(motor.get(), nullptr);
+    QQmlComponent componente(motor.get());
+    componente.setData(R"(
+import QtQuick
+import DocsOndrel.Ajustes
+HojaPersonaNueva { width: 420; height: 380 }
+)", QUrl(u"qrc:/prueba_hoja.qml"_s));
+    auto *hoja = qobject_cast<QQuickItem *>(componente.create());
+    QVERIFY2(hoja, qPrintable(componente.errorString()));
+    vista->setContent(QUrl(), &componente, hoja);
+    vista->resize(420, 380);
+    vista->show();
+    QVERIFY(QTest::qWaitForWindowExposed(vista.get()));
+    hoja->setProperty("alcance", QVariant::fromValue(h->alcance.get()));
+    auto *nueva = hoja->property("nueva").value<QObject *>();
+    QVERIFY(nueva);
+    nueva->setProperty("nombre", u"Dora"_s);
+    nueva->setProperty("correo", u"dora@casa"_s);
+    nueva->setProperty("clave", u"clave-dora"_s);
+    QVERIFY(QMetaObject::invokeMethod(nueva, "agregar"));
+    QQuickItem *aviso = nullptr;
+    for (QQuickItem *texto : textosBajo(hoja)) {
+        if (texto->property("text").toString() == u"That email isn't valid"_s)
+            aviso = texto;
+    }
+    QVERIFY(aviso);
+    // Laid out under the roles, far below the bottom of the sheet, and then scrolled up.
+    QTRY_VERIFY(aviso->isVisible() && aviso->y() > hoja->height());
+    QTRY_VERIFY(aviso->mapToItem(hoja, QPointF(0, aviso->height())).y() <= hoja->height());
+    QVERIFY(aviso->mapToItem(hoja, QPointF(0, 0)).y() >= 0);
     QVERIFY2(avisosDeQml.isEmpty(), qPrintable(avisosDeQml.join(u'\n')));
 }

@@ -7,8 +7,9 @@
 #include <QQuickView>
 #include <memory>
 
-// Every settings screen loads offscreen against the test server without a QML warning, and the
-// folder chooser's choice made two levels down comes back through every level.
+// Every settings screen loads offscreen against the test server without a QML warning, the
+// folder chooser's choice made two levels down comes back through every level, names are shown as
+// typed (never as markup), and a sheet's message comes into view.
 class PruebaPantallasDeAjustes : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void hojas_data();
     void hojas();
     void eleccionProfunda();
+    void nombresComoSeEscribieron();
+    void avisoDeLaHojaALaVista();
 
 private:
     QQuickItem *pila(const QString &pantalla, const QVariantMap &propiedades);

@@ -1,14 +1,19 @@
 #include "prueba_reglas_de_ajustes.h"
 
+#include "docs_ondrel/pantallas/ajustes/carga_de_lista.h"
 #include "docs_ondrel/pantallas/ajustes/estado_de_carpeta_de_la_casa.h"
 #include "docs_ondrel/pantallas/ajustes/filas_de_subidas.h"
 #include "docs_ondrel/pantallas/ajustes/nueva_persona.h"
 #include "docs_ondrel/pantallas/ajustes/reglas_de_carpetas.h"
 #include "docs_ondrel/pantallas/ajustes/reglas_de_personas.h"
 
+#include <QCoroTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -286,4 +291,105 @@ void PruebaReglasDeAjustes::filasDeSubidas()
     QVERIFY(!primera.value(u"motivo"_s).toString().isEmpty());
     QCOMPARE(primera.value(u"detalle"_s).toString(),
              primera.value(u"tamano"_s).toString() + u" · "_s + primera.value(u"motivo"_s).toString());
+    // A failed row names its upload, so that it can leave the list.
+    subidas.descartar(primera.value(u"id"_s).toString());
+    QCOMPARE(filas.filas().first().toMap().value(u"nombre"_s).toString(), u"archivo-23.txt"_s);
+    QCOMPARE(subidas.todas().size(), 24);
+}
+
+void PruebaReglasDeAjustes::motivoDeSubida_data()
+{
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("unfinished by an earlier run")
+        << int(Subida::fallo) << u"sin_terminar"_s
+        << u"Stopped when Docs closed. Try Again goes on from where it was."_s;
+    QTest::newRow("no space") << int(Subida::fallo) << u"sin_espacio"_s
+                              << u"It doesn’t fit on the NAS: it’s out of space or your account reached its limit."_s;
+    QTest::newRow("unknown code") << int(Subida::fallo) << u"algo_raro"_s
+                                  << u"That didn't work. Try again in a moment."_s;
+    QTest::newRow("failed without a code") << int(Subida::fallo) << QString() << QString();
+    QTest::newRow("waiting again") << int(Subida::esperando) << QString() << QString();
+}
+
+void PruebaReglasDeAjustes::motivoDeSubida()
+{
+    QFETCH(int, estado);
+    QFETCH(QString, error);
+    QFETCH(QString, motivo);
+    Subida subida(Subida::idNuevo(), u"/tmp/Contrato.pdf"_s, u"/Familia"_s, 1024);
+    subida = estado == Subida::fallo ? subida.conFallo(error) : subida.conEstado(Subida::Estado(estado));
+    QCOMPARE(FilasDeSubidas::motivo(subida), motivo);
+}
+
+namespace {
+
+// An answer that comes after `ms` milliseconds: the list, or a failure.
+QCoro::Task<QList<int>> respuestaTardia(QList<int> lista, int ms, bool falla)
+{
+    const std::chrono::milliseconds espera(ms);
+    co_await QCoro::sleepFor(espera);
+    if (falla)
+        throw std::runtime_error("sin respuesta");
+    co_return lista;
+}
+
+CargaDeLista<int>::Pedido pedido(QList<int> lista, int ms, bool falla = false)
+{
+    return [lista, ms, falla](ClienteCasa &) { return respuestaTardia(lista, ms, falla); };
+}
+
+} // namespace
+
+void PruebaReglasDeAjustes::cargaDeLista()
+{
+    QObject dueno;
+    CargaDeLista<int> carga;
+    int listos = 0;
+    const auto contar = [&listos] { ++listos; };
+    QVERIFY(carga.cargando());
+
+    // A slow answer to an earlier request never replaces the answer to a later one.
+    carga.pedir(&dueno, ClienteCasa(nullptr), pedido({1, 2}, 300), contar);
+    carga.pedir(&dueno, ClienteCasa(nullptr), pedido({3}, 20), contar);
+    QVERIFY(carga.cargando());
+    QTRY_COMPARE(listos, 1);
+    QCOMPARE(carga.lista(), QList<int>{3});
+    QVERIFY(!carga.cargando());
+    QVERIFY(!carga.error());
+    QTest::qWait(400);
+    QCOMPARE(listos, 1);
+    QCOMPARE(carga.lista(), QList<int>{3});
+
+    // A failure empties the list and says so; asking again clears the failure at once.
+    carga.pedir(&dueno, ClienteCasa(nullptr), pedido({}, 10, true), contar);
+    QTRY_COMPARE(listos, 2);
+    QVERIFY(carga.error());
+    QVERIFY(carga.lista().isEmpty());
+    carga.pedir(&dueno, ClienteCasa(nullptr), pedido({4}, 10), contar);
+    QVERIFY(!carga.error());
+    QVERIFY(carga.cargando());
+    QTRY_COMPARE(listos, 3);
+
+    // A list put in by hand wins over a request still on its way.
+    carga.pedir(&dueno, ClienteCasa(nullptr), pedido({5}, 100), contar);
+    carga.poner({6, 7});
+    QVERIFY(!carga.cargando());
+    QTest::qWait(250);
+    QCOMPARE(listos, 3);
+    QCOMPARE(carga.lista(), (QList<int>{6, 7}));
+}
+
+void PruebaReglasDeAjustes::cargaDeListaSinDueno()
+{
+    // The owner and its list go before the answer comes: nothing is taken in, nothing runs.
+    auto dueno = std::make_unique<QObject>();
+    auto carga = std::make_unique<CargaDeLista<int>>();
+    int listos = 0;
+    carga->pedir(dueno.get(), ClienteCasa(nullptr), pedido({1}, 50), [&listos] { ++listos; });
+    carga.reset();
+    dueno.reset();
+    QTest::qWait(150);
+    QCOMPARE(listos, 0);
 }

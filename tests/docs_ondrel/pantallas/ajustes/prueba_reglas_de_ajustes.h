@@ -4,7 +4,7 @@
 
 // The settings' rules without a server or a window: who sees which settings groups, how people,
 // roles and folders are named, the chooser's reasons and enabling, the add-person checks and the
-// upload rows.
+// upload rows, the list loader with its guard against stale answers.
 class PruebaReglasDeAjustes : public QObject
 {
     Q_OBJECT
@@ -31,4 +31,8 @@ private Q_SLOTS:
     void nombreNuevo_data();
     void nombreNuevo();
     void filasDeSubidas();
+    void motivoDeSubida_data();
+    void motivoDeSubida();
+    void cargaDeLista();
+    void cargaDeListaSinDueno();
 };
