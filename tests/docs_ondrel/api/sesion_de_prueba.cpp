@@ -64,7 +64,7 @@ QNetworkReply *RedEspia::createRequest(Operation operacion, const QNetworkReques
     if (m_reescribir)
         copia.setUrl(m_reescribir(verbo, pedido.url()));
     m_vistos.append({verbo, copia.url(), datos ? datos->size() : 0});
-    QNetworkReply *respuesta = QNetworkAccessManager::createRequest(operacion, copia, datos);
+    QNetworkReply *respuesta = RedConCurl::createRequest(operacion, copia, datos);
     ++m_enCurso;
     connect(respuesta, &QNetworkReply::finished, this, [this] { --m_enCurso; });
     return respuesta;
