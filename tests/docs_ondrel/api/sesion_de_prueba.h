@@ -26,6 +26,7 @@ public:
         QByteArray verbo;
         QUrl url;
         qint64 bytes = 0;
+        bool porCurl = false; // sent by libcurl, not Qt
     };
     using Reescribir = std::function<QUrl(const QByteArray &verbo, const QUrl &url)>;
 
