@@ -93,10 +93,14 @@ QNetworkReply *RedConCurl::createRequest(Operation operacion, const QNetworkRequ
     if (!esDeArchivo(pedido))
         return QNetworkAccessManager::createRequest(operacion, pedido, datos);
     QByteArray cuerpo;
-    if (auto *buffer = qobject_cast<QBuffer *>(datos))
+    if (auto *buffer = qobject_cast<QBuffer *>(datos)) {
         cuerpo = buffer->data(); // shared, not copied
-    else if (datos)
+        // The reply holds the only reference, so the bytes go as soon as the transfer ends.
+        buffer->close();
+        buffer->setData(QByteArray());
+    } else if (datos) {
         cuerpo = datos->readAll();
+    }
     return new RespuestaCurl(m_bucle, operacion, pedido, verboDe(operacion, pedido), std::move(cuerpo),
                              proxyPara(pedido.url()), this);
 }

@@ -388,6 +388,7 @@ void RespuestaCurl::terminar(int resultado)
         fallar(errorDeEstado(m_estado), QStringLiteral("%1 %2").arg(m_estado).arg(QString::fromLatin1(m_razon)));
         return;
     }
+    m_cuerpo = QByteArray();
     setFinished(true);
     Q_EMIT readChannelFinished();
     if (yo)
@@ -397,6 +398,7 @@ void RespuestaCurl::terminar(int resultado)
 void RespuestaCurl::fallar(NetworkError error, const QString &texto)
 {
     QPointer<RespuestaCurl> yo(this);
+    m_cuerpo = QByteArray();
     setError(error, texto);
     setFinished(true);
     Q_EMIT errorOccurred(error);
