@@ -14,7 +14,7 @@ namespace {
 // large enough that a gigabyte costs some thousand system calls, small enough that each piece is
 // still in the processor's cache when it is copied on.
 constexpr long bufferDeBajada = 128 * 1024;
-constexpr long bufferDeSubida = 64 * 1024;
+constexpr long bufferDeSubida = 256 * 1024;
 
 // Qt's code for an HTTP error status (as its own HTTP backend gives it).
 QNetworkReply::NetworkError errorDeEstado(int estado)
