@@ -68,7 +68,7 @@ bool RedConCurl::esDeArchivo(const QNetworkRequest &pedido)
     return pedido.attribute(atributoDeArchivo).toBool();
 }
 
-QNetworkProxy RedConCurl::proxyPara(const QUrl &url) const
+std::optional<QNetworkProxy> RedConCurl::proxyPara(const QUrl &url) const
 {
     // The order QNetworkAccessManager itself asks in.
     const QNetworkProxyQuery consulta(url);
@@ -79,13 +79,13 @@ QNetworkProxy RedConCurl::proxyPara(const QUrl &url) const
         lista = {proxy()};
     else
         lista = QNetworkProxyFactory::proxyForQuery(consulta);
+    if (lista.isEmpty())
+        return QNetworkProxy(QNetworkProxy::NoProxy);
     for (const QNetworkProxy &candidato : std::as_const(lista)) {
-        if (candidato.type() == QNetworkProxy::DefaultProxy)
-            return QNetworkProxy(QNetworkProxy::NoProxy);
         if (sirve(candidato, url))
             return candidato;
     }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
+    return std::nullopt;
 }
 
 QNetworkReply *RedConCurl::createRequest(Operation operacion, const QNetworkRequest &pedido, QIODevice *datos)

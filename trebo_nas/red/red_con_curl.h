@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 
+#include <optional>
+
 class BucleCurl;
 
 // The plain HTTP client of the NAS client. Every request goes through Qt, except those marked as
@@ -27,8 +29,9 @@ public:
     static void deArchivo(QNetworkRequest &pedido);
     static bool esDeArchivo(const QNetworkRequest &pedido);
 
-    // The proxy Qt would use for `url` through this manager: a NoProxy one when none applies.
-    QNetworkProxy proxyPara(const QUrl &url) const;
+    // The proxy Qt would use for `url` through this manager (a NoProxy one to go direct), or
+    // nothing when none of those it is given can carry the request (Qt then fails it).
+    std::optional<QNetworkProxy> proxyPara(const QUrl &url) const;
 
 protected:
     QNetworkReply *createRequest(Operation operacion, const QNetworkRequest &pedido,

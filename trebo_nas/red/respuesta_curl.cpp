@@ -158,7 +158,7 @@ struct RespuestaCurl::Llamadas
 
 RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation operacion,
                              const QNetworkRequest &pedido, QByteArray verbo, QByteArray cuerpo,
-                             const QNetworkProxy &proxy, QObject *parent)
+                             const std::optional<QNetworkProxy> &proxy, QObject *parent)
     : QNetworkReply(parent)
     , m_bucle(bucle)
     , m_cuerpo(std::move(cuerpo))
@@ -167,6 +167,12 @@ RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation 
     setUrl(pedido.url());
     setOperation(operacion);
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (!proxy) {
+        // As Qt: no proxy it was given can carry the request, and it does not go direct.
+        QMetaObject::invokeMethod(
+            this, [this] { fallar(ProxyNotFoundError, tr("No suitable proxy found")); }, Qt::QueuedConnection);
+        return;
+    }
 
     CURL *facil = curl_easy_init();
     m_facil = facil;
@@ -209,13 +215,13 @@ RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation 
     curl_easy_setopt(facil, CURLOPT_NOPROGRESS, 0L);
 
     // Qt's proxy decision, not libcurl's reading of the environment.
-    if (proxy.type() == QNetworkProxy::NoProxy) {
+    if (proxy->type() == QNetworkProxy::NoProxy) {
         curl_easy_setopt(facil, CURLOPT_PROXY, "");
     } else {
-        curl_easy_setopt(facil, CURLOPT_PROXY, direccionDeProxy(proxy).constData());
-        if (!proxy.user().isEmpty()) {
-            curl_easy_setopt(facil, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
-            curl_easy_setopt(facil, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+        curl_easy_setopt(facil, CURLOPT_PROXY, direccionDeProxy(*proxy).constData());
+        if (!proxy->user().isEmpty()) {
+            curl_easy_setopt(facil, CURLOPT_PROXYUSERNAME, proxy->user().toUtf8().constData());
+            curl_easy_setopt(facil, CURLOPT_PROXYPASSWORD, proxy->password().toUtf8().constData());
         }
         curl_easy_setopt(facil, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     }

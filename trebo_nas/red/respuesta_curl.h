@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 // One request sent by libcurl, seen as a QNetworkReply: the same signals in the same order
 // (metaDataChanged, readyRead, the progress signals, errorOccurred, finished), the status in
@@ -24,7 +25,8 @@ class TREBO_RED_EXPORT RespuestaCurl : public QNetworkReply
 
 public:
     RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation operacion, const QNetworkRequest &pedido,
-                  QByteArray verbo, QByteArray cuerpo, const QNetworkProxy &proxy, QObject *parent);
+                  QByteArray verbo, QByteArray cuerpo, const std::optional<QNetworkProxy> &proxy,
+                  QObject *parent);
     ~RespuestaCurl() override;
 
     void abort() override;

@@ -2,6 +2,7 @@
 
 #include "docs_ondrel/servicios/subidas.h"
 #include "en_curso.h"
+#include "red/red_con_curl.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,7 +14,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QNetworkProxy>)
 
 namespace {
 
@@ -193,4 +198,41 @@ void PruebaTransporte::bajadaCortadaSigueDondeQuedo()
     const QMap<QString, QString> vistos = m_entorno.servidor->ultimosEncabezados(u"/api/docs/archivo"_s);
     QCOMPARE(vistos.value(u"range"_s), u"bytes=%1-"_s.arg(corte));
     QCOMPARE(vistos.value(u"accept-encoding"_s), u"identity"_s);
+}
+
+void PruebaTransporte::proxyComoQt_data()
+{
+    QTest::addColumn<QNetworkProxy>("delManejador");
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<std::optional<QNetworkProxy>>("esperado");
+    const QNetworkProxy http(QNetworkProxy::HttpProxy, u"127.0.0.1"_s, 3128, u"ana"_s, u"clave"_s);
+    const QNetworkProxy cache(QNetworkProxy::HttpCachingProxy, u"127.0.0.1"_s, 3129);
+    const QNetworkProxy socks(QNetworkProxy::Socks5Proxy, u"127.0.0.1"_s, 1080);
+    const QNetworkProxy ninguno(QNetworkProxy::NoProxy);
+    const QUrl plana(u"http://127.0.0.1:8091/api/docs/archivo"_s);
+    const QUrl segura(u"https://127.0.0.1:8091/api/docs/archivo"_s);
+    using Elegido = std::optional<QNetworkProxy>;
+    QTest::newRow("ninguno") << ninguno << plana << Elegido(ninguno);
+    QTest::newRow("http") << http << segura << Elegido(http);
+    QTest::newRow("socks") << socks << plana << Elegido(socks);
+    QTest::newRow("caché con http") << cache << plana << Elegido(cache);
+    // Qt takes a caching proxy for plain HTTP only, and then fails rather than go direct.
+    QTest::newRow("caché con https") << cache << segura << Elegido();
+}
+
+void PruebaTransporte::proxyComoQt()
+{
+    QFETCH(QNetworkProxy, delManejador);
+    QFETCH(QUrl, url);
+    QFETCH(std::optional<QNetworkProxy>, esperado);
+    RedConCurl red;
+    red.setProxy(delManejador);
+    const std::optional<QNetworkProxy> elegido = red.proxyPara(url);
+    QCOMPARE(elegido.has_value(), esperado.has_value());
+    if (!esperado)
+        return;
+    QCOMPARE(elegido->type(), esperado->type());
+    QCOMPARE(elegido->hostName(), esperado->hostName());
+    QCOMPARE(elegido->port(), esperado->port());
+    QCOMPARE(elegido->user(), esperado->user());
 }

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 
 // File bodies through libcurl against the test server: the headers a chunk carries, a session
-// that expires half-way through an upload, stopping transfers, a download cut mid-body.
+// that expires half-way through an upload, stopping transfers, a download cut mid-body, and the
+// proxy each request of libcurl takes (Qt's decision).
 class PruebaTransporte : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void bajadaCanceladaNoDejaPedidos();
     void bajadaCortadaSigueDondeQuedo_data();
     void bajadaCortadaSigueDondeQuedo();
+    void proxyComoQt_data();
+    void proxyComoQt();
 
 private:
     QString rutaLocal(const QString &nombre) const { return m_local.filePath(nombre); }
