@@ -16,7 +16,7 @@ RedConAvance::~RedConAvance()
 QNetworkReply *RedConAvance::createRequest(Operation operacion, const QNetworkRequest &pedido,
                                            QIODevice *datos)
 {
-    QNetworkReply *respuesta = QNetworkAccessManager::createRequest(operacion, pedido, datos);
+    QNetworkReply *respuesta = RedConCurl::createRequest(operacion, pedido, datos);
     m_enCurso.insert(respuesta);
     if (m_cortada)
         QTimer::singleShot(0, respuesta, &QNetworkReply::abort);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QNetworkAccessManager>
+#include "red/red_con_curl.h"
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -8,15 +8,15 @@
 #include "red/respuesta_http.h"
 #include <QString>
 
-// The HTTP client under docs-cli's NAS clients: a plain QNetworkAccessManager that also reports
-// how the bytes of file downloads and upload chunks move, so the progress bars advance smoothly
-// inside each request instead of once per request.
-class RedConAvance : public QNetworkAccessManager
+// The HTTP client under docs-cli's NAS clients: the NAS client's own (file bodies through libcurl)
+// that also reports how the bytes of file downloads and upload chunks move, so the progress bars
+// advance smoothly inside each request instead of once per request.
+class RedConAvance : public RedConCurl
 {
     Q_OBJECT
 
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    using RedConCurl::RedConCurl;
     ~RedConAvance() override;
 
     // Requests started through it that have not ended yet.

@@ -15,7 +15,7 @@ paquetes=(
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
   qml6-module-qtmultimedia qml6-module-qtwebengine
   qt6-qpa-plugins qt6-image-formats-plugins
-  qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev libicu-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev libicu-dev libcurl4-openssl-dev
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
   xdotool

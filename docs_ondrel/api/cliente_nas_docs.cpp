@@ -4,6 +4,8 @@
 #include "docs_ondrel/api/error_de_forma.h"
 #include "red/con_llave.h"
 #include "red/plazos.h"
+#include "red/red_con_curl.h"
+#include "red/respuesta_curl.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -85,6 +87,10 @@ struct ClienteNasDocs::Destino
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [yo, reply, vigia] {
             vigia->start();
             yo->juzgarCabecera(reply);
+            // libcurl's answer hands its bytes over as they come, with one copy into the file.
+            auto *curl = qobject_cast<RespuestaCurl *>(reply);
+            if (curl && yo->aceptada)
+                curl->volcarEn([yo](const char *datos, qint64 largo) { return yo->volcar(datos, largo); });
         });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [yo, reply, vigia] {
             vigia->start();
@@ -132,6 +138,17 @@ struct ClienteNasDocs::Destino
         }
         bajada->escritos = inicio;
         aceptada = true;
+    }
+
+    // Takes bytes from inside libcurl: it only writes and counts.
+    bool volcar(const char *datos, qint64 largo)
+    {
+        if (archivo.write(datos, largo) != largo) {
+            fallaDeEscritura = archivo.errorString();
+            return false;
+        }
+        bajada->escritos += largo;
+        return true;
     }
 
     void escribir(QNetworkReply *reply)
@@ -204,7 +221,7 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
 {
     const bool conBytes = std::holds_alternative<QByteArray>(cuerpo);
     const bool conCorte = !corte.isNull();
-    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte](
+    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte, conBytes](
                        ConLlave &http, const QUrl &direccion) -> QNetworkReply * {
         // A stopped request never goes out again, whatever try the pipeline is on.
         if (conCorte && (!corte || corte->cortado()))
@@ -220,6 +237,8 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
             datos = *bytes;
         }
         ponerEncabezados(pedido, encabezados);
+        if (destino || conBytes)
+            RedConCurl::deArchivo(pedido);
         if (destino)
             destino->preparar(pedido);
         QNetworkReply *reply = http.send(pedido, metodo, datos);

@@ -212,6 +212,9 @@ QCoro::Task<void> Subidas::subir(QString id)
             << u"Docs: no subió"_s << subida.nombre() + u':' << textoDeFalla(falla);
         // Stopped by closing the queue: it goes on in a later run.
         reemplazar(subida.conFallo(m_cerrada ? u"sin_terminar"_s : codigoDeFalla(falla)));
+        // The journal, a chunk behind while sending, learns where the server stands.
+        if (subida.recibido() > 0)
+            anotar(subida);
     } else {
         reemplazar(subida.conEstado(Subida::lista));
         m_diario.quitar(id);
@@ -274,8 +277,13 @@ QCoro::Task<std::optional<QString>> Subidas::enviar(QString id, QPointer<Cliente
         proximoDesde = fin < total ? fin : -1;
         if (proximoDesde >= 0)
             proximo = leerTramo(archivo, fin, qMin(fin + tramo, total) - fin);
-        const AvanceDeSubida avance = co_await cliente->subirTramo(subida.carpeta(), subida.nombre(), recibido,
-                                                                   total, id, std::move(leido.bytes), corte);
+        QCoro::Task<AvanceDeSubida> envio = cliente->subirTramo(subida.carpeta(), subida.nombre(), recibido, total,
+                                                                id, std::move(leido.bytes), corte);
+        // The journal learns the previous chunk's count while this one is on its way: the
+        // server's count is what a later run goes on from, the journal only remembers the upload.
+        if (recibido > 0)
+            anotar(subida);
+        const AvanceDeSubida avance = co_await std::move(envio);
         seguimos();
         // An answer that leaves the count off the chunk's end, or an empty chunk that does
         // not complete the upload, is a mismatch; too many end the attempt.
@@ -287,8 +295,6 @@ QCoro::Task<std::optional<QString>> Subidas::enviar(QString id, QPointer<Cliente
         ruta = avance.ruta;
         subida = m_cola.at(indice(id)).conAvance(recibido, ruta);
         reemplazar(subida);
-        if (!ruta)
-            anotar(subida);
         avisar();
     }
     co_return ruta;

@@ -1,6 +1,7 @@
 #include "red/cliente_nas.h"
 
 #include "red/eleccion_de_direccion.h"
+#include "red/red_con_curl.h"
 #include "red/registro_red.h"
 #include "red/respuesta_de_sesion.h"
 
@@ -19,9 +20,7 @@ ClienteNas::ClienteNas(OpcionesCliente opciones, QObject *parent)
       puerta_(*this)
 {
     if (!red_) {
-        auto *propia = new QNetworkAccessManager(this);
-        propia->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        red_ = propia;
+        red_ = new RedConCurl(this);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sesion_de_prueba.h"
 
 #include "en_curso.h"
+#include "red/respuesta_curl.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -64,7 +65,8 @@ QNetworkReply *RedEspia::createRequest(Operation operacion, const QNetworkReques
     if (m_reescribir)
         copia.setUrl(m_reescribir(verbo, pedido.url()));
     m_vistos.append({verbo, copia.url(), datos ? datos->size() : 0});
-    QNetworkReply *respuesta = QNetworkAccessManager::createRequest(operacion, copia, datos);
+    QNetworkReply *respuesta = RedConCurl::createRequest(operacion, copia, datos);
+    m_vistos.last().porCurl = qobject_cast<RespuestaCurl *>(respuesta) != nullptr;
     ++m_enCurso;
     connect(respuesta, &QNetworkReply::finished, this, [this] { --m_enCurso; });
     return respuesta;

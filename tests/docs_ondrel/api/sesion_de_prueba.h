@@ -2,7 +2,7 @@
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
 
-#include <QNetworkAccessManager>
+#include "red/red_con_curl.h"
 #include <QUrlQuery>
 #include <functional>
 #include <memory>
@@ -14,9 +14,9 @@ std::unique_ptr<ClienteNasDocs> entrarEn(const QUrl &base, const char *usuario, 
 // A client on a fake network, with valid tokens and no NAS identity to prove.
 std::unique_ptr<ClienteNasDocs> clienteFalso(QNetworkAccessManager *red);
 
-// The real network, watched: records every request (verb, address, body size) and lets a test
+// The real network (file bodies through libcurl, as in the app), watched: records every request (verb, address, body size) and lets a test
 // rewrite an address before it goes out, to make a well-behaved server answer a misstep.
-class RedEspia : public QNetworkAccessManager
+class RedEspia : public RedConCurl
 {
     Q_OBJECT
 
@@ -26,6 +26,7 @@ public:
         QByteArray verbo;
         QUrl url;
         qint64 bytes = 0;
+        bool porCurl = false; // sent by libcurl, not Qt
     };
     using Reescribir = std::function<QUrl(const QByteArray &verbo, const QUrl &url)>;
 

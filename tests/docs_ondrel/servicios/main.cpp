@@ -1,6 +1,7 @@
 #include "prueba_llevar.h"
 #include "prueba_preferencias.h"
 #include "prueba_subidas.h"
+#include "prueba_transporte.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,6 +21,10 @@ int main(int argc, char *argv[])
     {
         PruebaSubidas subidas;
         fallas += QTest::qExec(&subidas, argc, argv);
+    }
+    {
+        PruebaTransporte transporte;
+        fallas += QTest::qExec(&transporte, argc, argv);
     }
     return fallas;
 }
