@@ -20,7 +20,7 @@ paquetes=(
   gnome-keyring dbus dbus-x11 libsecret-tools
   xdotool
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev lld
 
 )
 
