@@ -73,8 +73,6 @@ public:
     static QString padreDe(const QString &ruta);
     // Inside a folder, writable, not among nor inside the origins, and no origin already there.
     static bool confirmable(bool dentro, const QString &carpeta, bool escribible, const QStringList &origenes);
-    // The name a place goes by in the list.
-    static QString nombreDeLugar(const Lugar &lugar);
 
 Q_SIGNALS:
     void alcanceChanged();
