@@ -84,14 +84,6 @@
             <translation>Mover aqui</translation>
         </message>
         <message>
-            <source>%1’s NAS space</source>
-            <translation>Espaço do NAS de %1</translation>
-        </message>
-        <message>
-            <source>Your NAS Space</source>
-            <translation>Seu espaço do NAS</translation>
-        </message>
-        <message>
             <source>Open</source>
             <translation>Abrir</translation>
         </message>
@@ -118,6 +110,13 @@
         <message>
             <source>Delete</source>
             <translation>Apagar</translation>
+        </message>
+    </context>
+    <context>
+        <name>AccionesDeRecientes</name>
+        <message>
+            <source>Remove from Recents</source>
+            <translation>Remover dos Recentes</translation>
         </message>
     </context>
     <context>
@@ -502,18 +501,6 @@
         <message>
             <source>Clear List</source>
             <translation>Limpar lista</translation>
-        </message>
-    </context>
-    <context>
-        <name>NombreDeLugar</name>
-        <message>
-            <source>%1’s NAS space</source>
-            <extracomment>%1 is the person whose NAS space it is.</extracomment>
-            <translation>Espaço do NAS de %1</translation>
-        </message>
-        <message>
-            <source>Your NAS Space</source>
-            <translation>Seu espaço do NAS</translation>
         </message>
     </context>
     <context>

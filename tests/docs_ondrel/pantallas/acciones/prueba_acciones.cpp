@@ -4,6 +4,7 @@
 #include "prueba_acciones.h"
 
 #include "docs_ondrel/pantallas/acciones/acciones.h"
+#include "docs_ondrel/pantallas/acciones/acciones_de_recientes.h"
 #include "docs_ondrel/pantallas/acciones/estado_elegir_destino.h"
 #include "docs_ondrel/pantallas/acciones/soltar_archivos.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
@@ -288,6 +289,59 @@ void PruebaAcciones::menuEjecutaLaOpcionElegida()
     esperarTarea(m_acciones->mostrarMenuAhora(a, true, std::nullopt, a.nombre()));
     QCOMPARE(abiertos.size(), 1);
     QVERIFY(m_cuadros->confirmaciones.isEmpty());
+}
+
+// Recents' menu: open, share, download whatever folder the file is in, and its own option drops
+// the file from the list and nothing else.
+void PruebaAcciones::menuDeRecientes()
+{
+    AccionesDeRecientes acciones;
+    acciones.setAlcance(m_alcance.get());
+    acciones.setContexto(m_pantalla.get());
+    acciones.setCuadros(m_cuadros);
+    const Entrada a = crear(u"a.txt"_s, "a");
+    const Entrada b = crear(u"b.txt"_s, "b");
+    const QString cuentaDeAna = QString::fromLatin1(cuenta);
+    m_preferencias->anotarReciente(cuentaDeAna, a);
+    m_preferencias->anotarReciente(cuentaDeAna, b);
+
+    for (const bool escribible : {true, false}) {
+        const QList<OpcionDeArchivo> opciones = acciones.opcionesDe(a, escribible);
+        QList<int> vistas;
+        QStringList textos;
+        for (const OpcionDeArchivo &o : opciones) {
+            vistas.append(o.accion);
+            textos.append(o.texto);
+            QVERIFY(!o.icono.isEmpty());
+            QVERIFY(!o.peligro);
+        }
+        using A = OpcionDeArchivo;
+        QCOMPARE(vistas, (QList<int>{A::abrir, A::compartir, A::descargar, A::propia}));
+        QCOMPARE(textos, (QStringList{u"Open"_s, u"Share"_s, u"Download"_s, u"Remove from Recents"_s}));
+    }
+
+    QSignalSpy abiertos(&acciones, &Acciones::abrir);
+    QSignalSpy cambios(&acciones, &Acciones::alCambiar);
+    m_cuadros->opcion = 3;
+    esperarTarea(acciones.mostrarMenuAhora(a, false, std::nullopt, a.nombre()));
+    QCOMPARE(m_cuadros->menus.size(), 1);
+    QCOMPARE(m_cuadros->menus.constFirst().size(), 4);
+    QCOMPARE(rutas(m_preferencias->recientes(cuentaDeAna)), QStringList{b.ruta()});
+    QCOMPARE(nombresEn(m_carpeta), (QStringList{u"a.txt"_s, u"b.txt"_s}));
+    QCOMPARE(abiertos.size(), 0);
+    QCOMPARE(cambios.size(), 0);
+    QVERIFY(m_cuadros->avisos.isEmpty());
+
+    m_cuadros->opcion = 0;
+    esperarTarea(acciones.mostrarMenuAhora(b, false, std::nullopt, b.nombre()));
+    QCOMPARE(abiertos.size(), 1);
+    QCOMPARE(abiertos.constFirst().at(0).value<Entrada>().ruta(), b.ruta());
+
+    // Download asks where to save it, as from any other menu.
+    m_dialogo->respuesta.clear();
+    m_cuadros->opcion = 2;
+    esperarTarea(acciones.mostrarMenuAhora(b, false, std::nullopt, b.nombre()));
+    QCOMPARE(m_dialogo->sugeridos, QList<QString>{b.nombre()});
 }
 
 void PruebaAcciones::soltarCreaElArbol()
