@@ -76,7 +76,7 @@ void EstadoElegirDestino::volver()
 void EstadoElegirDestino::recargar()
 {
     m_escribible = false;
-    m_estado = cargando;
+    m_estado = Cargando;
     m_filas.clear();
     Q_EMIT cambiado();
     if (m_alcance)
@@ -131,7 +131,7 @@ QCoro::Task<void> EstadoElegirDestino::pedir(quint64 vuelta)
         co_return;
     m_filas = filas;
     m_escribible = escribible;
-    m_estado = fallado ? fallo : listo;
+    m_estado = fallado ? Fallo : Listo;
     Q_EMIT cambiado();
 }
 

@@ -32,7 +32,7 @@ class DOCS_ACCIONES_EXPORT EstadoElegirDestino : public QObject
     Q_PROPERTY(QString textoConfirmar READ textoConfirmar NOTIFY cambiado)
 
 public:
-    enum Estado { cargando, fallo, listo };
+    enum Estado { Cargando, Fallo, Listo };
     Q_ENUM(Estado)
 
     struct Paso
@@ -85,7 +85,7 @@ private:
     bool m_copiar = false;
     QStringList m_origenes;
     QList<Paso> m_camino;
-    Estado m_estado = cargando;
+    Estado m_estado = Cargando;
     QVariantList m_filas;
     bool m_escribible = false;
     quint64 m_vuelta = 0;

@@ -384,15 +384,15 @@ void PruebaAcciones::elegirDestinoListaYHabilita()
     EstadoElegirDestino estado;
     estado.setOrigenes({origen.ruta()});
     estado.setAlcance(m_alcance.get());
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.arriba());
     QVERIFY(!estado.confirmable());
     QVERIFY(!estado.filas().isEmpty());
 
     estado.entrar(m_carpeta, u"prueba"_s);
-    QCOMPARE(estado.estado(), EstadoElegirDestino::cargando);
+    QCOMPARE(estado.estado(), EstadoElegirDestino::Cargando);
     QVERIFY(!estado.escribible());
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.escribible());
     QCOMPARE(estado.titulo(), u"prueba"_s);
     QVERIFY2(!estado.confirmable(), "the origin's own parent is not offered");
@@ -406,7 +406,7 @@ void PruebaAcciones::elegirDestinoListaYHabilita()
     QCOMPARE(habilitadas, (QList<bool>{true, true, false}));
 
     estado.entrar(m_carpeta + u"/A-una"_s, u"A-una"_s);
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.confirmable());
     estado.volver();
     QCOMPARE(estado.titulo(), u"prueba"_s);
