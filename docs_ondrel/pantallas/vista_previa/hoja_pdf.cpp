@@ -112,6 +112,8 @@ void HojaPdf::paint(QPainter *pintor)
 {
     if (m_imagen.isNull())
         return;
+    // A page leaves its paper unpainted: it is white, not the shadow behind it.
+    pintor->fillRect(boundingRect(), Qt::white);
     pintor->setRenderHint(QPainter::SmoothPixmapTransform);
     pintor->drawImage(boundingRect(), m_imagen);
 }
