@@ -121,6 +121,13 @@
         </message>
     </context>
     <context>
+        <name>AccionesDeRecientes</name>
+        <message>
+            <source>Remove from Recents</source>
+            <translation>Quitar de Recientes</translation>
+        </message>
+    </context>
+    <context>
         <name>AvanceDeSubidas</name>
         <message>
             <source>Try Again</source>
@@ -147,21 +154,6 @@
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>Casa</name>
-        <message>
-            <source>Recents</source>
-            <translation>Recientes</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Explorar</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Ajustes</translation>
         </message>
     </context>
     <context>
@@ -257,6 +249,21 @@
         <message>
             <source>NAS</source>
             <translation>NAS</translation>
+        </message>
+    </context>
+    <context>
+        <name>Casa</name>
+        <message>
+            <source>Recents</source>
+            <translation>Recientes</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Explorar</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
         </message>
     </context>
     <context>

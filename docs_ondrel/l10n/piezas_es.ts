@@ -19,4 +19,16 @@
         <translation>Reintentar</translation>
     </message>
 </context>
+<context>
+    <name>NombreDeLugar</name>
+    <message>
+        <source>%1’s NAS space</source>
+        <extracomment>%1 is the person whose NAS space it is.</extracomment>
+        <translation>Espacio del NAS de %1</translation>
+    </message>
+    <message>
+        <source>Your NAS Space</source>
+        <translation>Tu espacio del NAS</translation>
+    </message>
+</context>
 </TS>

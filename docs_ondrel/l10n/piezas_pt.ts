@@ -19,4 +19,16 @@
         <translation>Tentar de novo</translation>
     </message>
 </context>
+<context>
+    <name>NombreDeLugar</name>
+    <message>
+        <source>%1’s NAS space</source>
+        <extracomment>%1 is the person whose NAS space it is.</extracomment>
+        <translation>Espaço do NAS de %1</translation>
+    </message>
+    <message>
+        <source>Your NAS Space</source>
+        <translation>Seu espaço do NAS</translation>
+    </message>
+</context>
 </TS>

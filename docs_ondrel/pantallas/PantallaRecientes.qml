@@ -14,7 +14,7 @@ Rectangle {
     property AlcanceDocs alcance
     property FuenteDeMiniaturas miniaturas: null
     property var casa: null
-    readonly property Acciones acciones: accionesDeRecientes
+    readonly property AccionesDeRecientes acciones: accionesDeRecientes
     property real margenInferior: 0
 
     function abrir(indice) {
@@ -28,7 +28,6 @@ Rectangle {
             pantalla.abrir(indice);
     }
 
-    // Recents does not know whether a file's folder is writable: its menu offers what reads.
     function menu(indice, posicion) {
         const punto = posicion === undefined ? undefined : pantalla.mapFromItem(null, posicion.x, posicion.y);
         accionesDeRecientes.mostrarMenu(recientes.filas[indice].entrada, false, punto);
@@ -41,7 +40,7 @@ Rectangle {
         id: recientes
         alcance: pantalla.alcance
     }
-    Acciones {
+    AccionesDeRecientes {
         id: accionesDeRecientes
         alcance: pantalla.alcance
         contexto: pantalla

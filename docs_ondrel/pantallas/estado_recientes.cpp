@@ -54,9 +54,3 @@ QVariantMap EstadoRecientes::abrir(int fila)
         return {};
     return apertura::abrirArchivo(m_alcance, lista, lista.at(fila));
 }
-
-void EstadoRecientes::quitar(const QString &ruta)
-{
-    if (m_alcance && m_alcance->preferencias())
-        m_alcance->preferencias()->cambiarRecientes(m_alcance->cuenta(), {{ruta, std::nullopt}});
-}

@@ -32,8 +32,6 @@ public:
 
     // Opens the file at `fila`: see apertura::abrirArchivo.
     Q_INVOKABLE QVariantMap abrir(int fila);
-    // Drops the file from the account's recent files.
-    Q_INVOKABLE void quitar(const QString &ruta);
 
 Q_SIGNALS:
     void cambio();

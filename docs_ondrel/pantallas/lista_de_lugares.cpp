@@ -1,6 +1,6 @@
 #include "docs_ondrel/pantallas/lista_de_lugares.h"
 
-#include "docs_ondrel/pantallas/nombre_de_lugar.h"
+#include "docs_ondrel/piezas/nombre_de_lugar.h"
 #include "docs_ondrel/pantallas/registro_pantallas_docs.h"
 
 #include <QJsonObject>

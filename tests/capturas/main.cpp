@@ -35,6 +35,9 @@ void esperar(int ms)
 
 int main(int argc, char *argv[])
 {
+    // The media backend the app itself uses on Linux (the preview scenes build media pages).
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QGuiApplication aplicacion(argc, argv);
     QCommandLineParser opciones;
     opciones.setApplicationDescription(u"Renders the pieces and screens of Docs to PNG files."_s);

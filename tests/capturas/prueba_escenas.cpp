@@ -5,6 +5,7 @@
 #include "tema/movimiento.h"
 #include "tema/tema.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScopeGuard>
 #include <QQuickView>
@@ -82,5 +83,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PruebaEscenas)
+int main(int argc, char *argv[])
+{
+    // The media backend the app itself uses on Linux (the preview scenes build media pages).
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QGuiApplication aplicacion(argc, argv);
+    PruebaEscenas prueba;
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "prueba_escenas.moc"

@@ -18,6 +18,7 @@ Popup {
     property RespuestaDeCuadro respuesta: null
     property var elegida: undefined
     readonly property Item ventana: parent
+    readonly property alias estado: estado
 
     function abrir() { open(); }
     function cerrar(valor) {
@@ -116,7 +117,7 @@ Popup {
             anchors.bottom: abajo.top
             width: parent.width
             clip: true
-            visible: estado.estado === EstadoElegirDestino.listo && count > 0
+            visible: estado.estado === EstadoElegirDestino.Listo && count > 0
             model: estado.filas
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -178,15 +179,15 @@ Popup {
 
         BusyIndicator {
             anchors.centerIn: lista
-            visible: estado.estado === EstadoElegirDestino.cargando
+            visible: estado.estado === EstadoElegirDestino.Cargando
             running: visible
         }
         Text {
             anchors.centerIn: lista
             width: parent.width - 48
-            visible: estado.estado !== EstadoElegirDestino.cargando
-                     && (estado.estado === EstadoElegirDestino.fallo || lista.count === 0)
-            text: estado.estado === EstadoElegirDestino.fallo ? qsTr("That didn't work. Try again in a moment.")
+            visible: estado.estado !== EstadoElegirDestino.Cargando
+                     && (estado.estado === EstadoElegirDestino.Fallo || lista.count === 0)
+            text: estado.estado === EstadoElegirDestino.Fallo ? qsTr("That didn't work. Try again in a moment.")
                                                                : qsTr("No folders inside.")
             color: Tema.grises.tintaMedia
             font.pixelSize: 14
@@ -210,7 +211,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 20
                 width: botones.x - 32
-                visible: !estado.arriba && estado.estado === EstadoElegirDestino.listo && !estado.escribible
+                visible: !estado.arriba && estado.estado === EstadoElegirDestino.Listo && !estado.escribible
                 text: qsTr("You can't save in this folder.")
                 color: Tema.grises.tintaMedia
                 font.pixelSize: 13

@@ -13,8 +13,12 @@ Menu {
     property point posicion
     property RespuestaDeCuadro respuesta: null
     property int elegida: -1
+    // As wide as its widest row: the style's menu keeps to its background's width otherwise.
+    property real anchoDeFilas: 0
 
     function abrir() { popup(posicion.x, posicion.y); }
+
+    width: Math.max(implicitWidth, anchoDeFilas + leftPadding + rightPadding)
 
     onClosed: {
         if (respuesta)
@@ -24,7 +28,10 @@ Menu {
 
     Instantiator {
         model: menu.opciones
-        onObjectAdded: (index, object) => menu.insertItem(index, object)
+        onObjectAdded: (index, object) => {
+            menu.anchoDeFilas = Math.max(menu.anchoDeFilas, object.implicitWidth);
+            menu.insertItem(index, object);
+        }
         onObjectRemoved: (index, object) => menu.removeItem(object)
 
         delegate: MenuItem {
@@ -32,7 +39,7 @@ Menu {
             required property var modelData
             required property int index
             implicitHeight: 36
-            implicitWidth: Math.max(200, fila.implicitWidth)
+            implicitWidth: Math.max(200, fila.implicitWidth + leftPadding + rightPadding)
             text: modelData.texto
             onTriggered: menu.elegida = index
 

@@ -321,11 +321,11 @@ QCoro::Task<void> Acciones::mostrarMenuAhora(Entrada entrada, bool escribible, s
                                              QString titulo)
 {
     const QPointer<Acciones> yo(this);
-    const QList<OpcionDeArchivo> opciones = OpcionDeArchivo::de(entrada, escribible);
+    const QList<OpcionDeArchivo> opciones = opcionesDe(entrada, escribible);
     const std::optional<int> elegida = co_await cuadros().elegirOpcion(opciones, posicion, titulo);
     if (!yo || !elegida || *elegida < 0 || *elegida >= opciones.size())
         co_return;
-    hacerOpcion(opciones[*elegida].accion, entrada);
+    hacerOpcion(opciones[*elegida], entrada);
 }
 
 void Acciones::eliminar(const QVariantList &entradas)
@@ -381,9 +381,13 @@ void Acciones::mostrarMenu(const Entrada &entrada, bool escribible, const QVaria
     mostrarMenuAhora(entrada, escribible, punto, titulo.isEmpty() ? entrada.nombre() : titulo);
 }
 
-void Acciones::hacerOpcion(OpcionDeArchivo::Accion accion, const Entrada &entrada)
+void Acciones::hacerPropia(const QString &, const Entrada &)
 {
-    switch (accion) {
+}
+
+void Acciones::hacerOpcion(const OpcionDeArchivo &opcion, const Entrada &entrada)
+{
+    switch (opcion.accion) {
     case OpcionDeArchivo::abrir:
         Q_EMIT abrir(entrada);
         break;
@@ -407,6 +411,9 @@ void Acciones::hacerOpcion(OpcionDeArchivo::Accion accion, const Entrada &entrad
         break;
     case OpcionDeArchivo::eliminar:
         eliminarAhora({entrada});
+        break;
+    case OpcionDeArchivo::propia:
+        hacerPropia(opcion.clave, entrada);
         break;
     }
 }

@@ -39,12 +39,14 @@
 //                                   undefined
 //   abrirConOtraApp(entrada)
 //   subirArchivos(rutaDeCarpeta)    the platform's chooser, then the upload queue
-//   opcionesDe(entrada, escribible) the menu's options (opcionDeArchivo values), in order
+//   opcionesDe(entrada, escribible) the menu's options (opcionDeArchivo values), in order; a screen
+//                                   with a menu of its own subclasses Acciones, gives its list
+//                                   here and runs its `propia` options in hacerPropia
 //   mostrarMenu(entrada, escribible, posicion, titulo)
 //                                   a pop-up at `posicion` (a point in `contexto`) on a wide
 //                                   window, a bottom sheet on a narrow one or without a
 //                                   position; the picked option then runs
-//   hacerOpcion(accion, entrada)    runs one OpcionDeArchivo.Accion on an entry
+//   hacerOpcion(opcion, entrada)    runs one menu option on an entry
 //   avisar(texto)                   the transient message
 class DOCS_ACCIONES_EXPORT Acciones : public QObject
 {
@@ -82,10 +84,10 @@ public:
     Q_INVOKABLE void compartir(const QVariantList &entradas, const QVariant &origen = {});
     Q_INVOKABLE void abrirConOtraApp(const Entrada &entrada);
     Q_INVOKABLE void subirArchivos(const QString &carpeta);
-    Q_INVOKABLE QList<OpcionDeArchivo> opcionesDe(const Entrada &entrada, bool escribible) const;
+    Q_INVOKABLE virtual QList<OpcionDeArchivo> opcionesDe(const Entrada &entrada, bool escribible) const;
     Q_INVOKABLE void mostrarMenu(const Entrada &entrada, bool escribible, const QVariant &posicion = {},
                                  const QString &titulo = {});
-    Q_INVOKABLE void hacerOpcion(OpcionDeArchivo::Accion accion, const Entrada &entrada);
+    Q_INVOKABLE void hacerOpcion(const OpcionDeArchivo &opcion, const Entrada &entrada);
     Q_INVOKABLE void avisar(const QString &texto);
 
     // The same actions, to be awaited (tests, and the wrappers above).
@@ -114,6 +116,10 @@ Q_SIGNALS:
     void contextoChanged();
     void alCambiar();
     void abrir(const Entrada &entrada);
+
+protected:
+    // Runs an option the screen's own menu added (`OpcionDeArchivo::propia`).
+    virtual void hacerPropia(const QString &clave, const Entrada &entrada);
 
 private:
     Cuadros &cuadros();

@@ -1,6 +1,7 @@
 #include "docs_ondrel/pantallas/acciones/estado_elegir_destino.h"
 
 #include "docs_ondrel/pantallas/acciones/registro_acciones.h"
+#include "docs_ondrel/piezas/nombre_de_lugar.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ void EstadoElegirDestino::volver()
 void EstadoElegirDestino::recargar()
 {
     m_escribible = false;
-    m_estado = cargando;
+    m_estado = Cargando;
     m_filas.clear();
     Q_EMIT cambiado();
     if (m_alcance)
@@ -96,7 +97,7 @@ QCoro::Task<void> EstadoElegirDestino::pedir(quint64 vuelta)
         if (enLugares) {
             const QList<Lugar> lugares = co_await cliente->lugares();
             for (const Lugar &lugar : lugares) {
-                filas.append(QVariantMap{{u"nombre"_s, nombreDeLugar(lugar)},
+                filas.append(QVariantMap{{u"nombre"_s, NombreDeLugar::de(lugar)},
                                          {u"ruta"_s, lugar.ruta()},
                                          {u"lugar"_s, true},
                                          {u"tipo"_s, int(lugar.tipo())},
@@ -130,7 +131,7 @@ QCoro::Task<void> EstadoElegirDestino::pedir(quint64 vuelta)
         co_return;
     m_filas = filas;
     m_escribible = escribible;
-    m_estado = fallado ? fallo : listo;
+    m_estado = fallado ? Fallo : Listo;
     Q_EMIT cambiado();
 }
 
@@ -154,13 +155,4 @@ bool EstadoElegirDestino::confirmable(bool dentro, const QString &carpeta, bool 
         return false;
     return std::none_of(origenes.cbegin(), origenes.cend(),
                         [&carpeta](const QString &origen) { return padreDe(origen) == carpeta; });
-}
-
-QString EstadoElegirDestino::nombreDeLugar(const Lugar &lugar)
-{
-    if (lugar.tipo() == TipoDeLugar::casa)
-        return lugar.nombre();
-    if (!lugar.de().isEmpty())
-        return QCoreApplication::translate("Acciones", "%1’s NAS space").arg(lugar.de());
-    return QCoreApplication::translate("Acciones", "Your NAS Space");
 }

@@ -32,7 +32,7 @@ class DOCS_ACCIONES_EXPORT EstadoElegirDestino : public QObject
     Q_PROPERTY(QString textoConfirmar READ textoConfirmar NOTIFY cambiado)
 
 public:
-    enum Estado { cargando, fallo, listo };
+    enum Estado { Cargando, Fallo, Listo };
     Q_ENUM(Estado)
 
     struct Paso
@@ -73,8 +73,6 @@ public:
     static QString padreDe(const QString &ruta);
     // Inside a folder, writable, not among nor inside the origins, and no origin already there.
     static bool confirmable(bool dentro, const QString &carpeta, bool escribible, const QStringList &origenes);
-    // The name a place goes by in the list.
-    static QString nombreDeLugar(const Lugar &lugar);
 
 Q_SIGNALS:
     void alcanceChanged();
@@ -87,7 +85,7 @@ private:
     bool m_copiar = false;
     QStringList m_origenes;
     QList<Paso> m_camino;
-    Estado m_estado = cargando;
+    Estado m_estado = Cargando;
     QVariantList m_filas;
     bool m_escribible = false;
     quint64 m_vuelta = 0;

@@ -12,32 +12,70 @@ QString traducir(const char *texto)
     return QCoreApplication::translate("Acciones", texto);
 }
 
-OpcionDeArchivo opcion(OpcionDeArchivo::Accion accion, const QString &texto, const QString &icono,
-                       bool peligro = false)
+} // namespace
+
+OpcionDeArchivo OpcionDeArchivo::comun(Accion accion, const Entrada &entrada)
 {
-    return OpcionDeArchivo{accion, texto, icono, OpcionDeArchivo::atajoDe(accion), peligro};
+    OpcionDeArchivo opcion{accion, {}, {}, atajoDe(accion)};
+    switch (accion) {
+    case abrir:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Open"));
+        opcion.icono = entrada.carpeta() ? u"folder-open"_s : u"file-magnifying-glass"_s;
+        break;
+    case compartir:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Share"));
+        opcion.icono = u"share-network"_s;
+        break;
+    case abrirConOtraApp:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Open in another app"));
+        opcion.icono = u"arrow-square-out"_s;
+        break;
+    case descargar:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Download"));
+        opcion.icono = u"download-simple"_s;
+        break;
+    case renombrar:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Rename"));
+        opcion.icono = u"pencil-simple"_s;
+        break;
+    case mover:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Move"));
+        opcion.icono = u"folder-simple-dashed"_s;
+        break;
+    case copiar:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Copy"));
+        opcion.icono = u"copy"_s;
+        break;
+    case eliminar:
+        opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Delete"));
+        opcion.icono = u"trash"_s;
+        opcion.peligro = true;
+        break;
+    case propia: // a screen's own option has no common form
+        break;
+    }
+    return opcion;
 }
 
-} // namespace
+OpcionDeArchivo OpcionDeArchivo::propiaDe(const QString &clave, const QString &texto, const QString &icono,
+                                          bool peligro)
+{
+    return OpcionDeArchivo{propia, texto, icono, {}, peligro, clave};
+}
 
 QList<OpcionDeArchivo> OpcionDeArchivo::de(const Entrada &entrada, bool escribible)
 {
-    QList<OpcionDeArchivo> opciones;
-    opciones.append(opcion(abrir, traducir(QT_TRANSLATE_NOOP("Acciones", "Open")),
-                           entrada.carpeta() ? u"folder-open"_s : u"file-magnifying-glass"_s));
-    if (!entrada.carpeta()) {
-        opciones.append(opcion(compartir, traducir(QT_TRANSLATE_NOOP("Acciones", "Share")), u"share-network"_s));
-        opciones.append(opcion(abrirConOtraApp, traducir(QT_TRANSLATE_NOOP("Acciones", "Open in another app")),
-                               u"arrow-square-out"_s));
-        opciones.append(opcion(descargar, traducir(QT_TRANSLATE_NOOP("Acciones", "Download")), u"download-simple"_s));
-    }
-    if (escribible) {
-        opciones.append(opcion(renombrar, traducir(QT_TRANSLATE_NOOP("Acciones", "Rename")), u"pencil-simple"_s));
-        opciones.append(opcion(mover, traducir(QT_TRANSLATE_NOOP("Acciones", "Move")), u"folder-simple-dashed"_s));
-    }
-    opciones.append(opcion(copiar, traducir(QT_TRANSLATE_NOOP("Acciones", "Copy")), u"copy"_s));
+    QList<Accion> acciones{abrir};
+    if (!entrada.carpeta())
+        acciones << compartir << abrirConOtraApp << descargar;
     if (escribible)
-        opciones.append(opcion(eliminar, traducir(QT_TRANSLATE_NOOP("Acciones", "Delete")), u"trash"_s, true));
+        acciones << renombrar << mover;
+    acciones << copiar;
+    if (escribible)
+        acciones << eliminar;
+    QList<OpcionDeArchivo> opciones;
+    for (const Accion accion : acciones)
+        opciones.append(comun(accion, entrada));
     return opciones;
 }
 

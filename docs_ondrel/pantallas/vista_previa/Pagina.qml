@@ -8,15 +8,15 @@ Loader {
     id: pagina
 
     property var entrada
-    property int tipo: EstadoVistaPrevia.sinVista
+    property int tipo: EstadoVistaPrevia.SinVista
     property AlcanceDocs alcance: null
     property Acciones acciones: null
 
     asynchronous: false
-    sourceComponent: tipo === EstadoVistaPrevia.imagen ? imagen
-                   : tipo === EstadoVistaPrevia.pdf ? pdf
-                   : tipo === EstadoVistaPrevia.medios ? medios
-                   : tipo === EstadoVistaPrevia.texto ? texto : sinVista
+    sourceComponent: tipo === EstadoVistaPrevia.Imagen ? imagen
+                   : tipo === EstadoVistaPrevia.Pdf ? pdf
+                   : tipo === EstadoVistaPrevia.Video || tipo === EstadoVistaPrevia.Audio ? medios
+                   : tipo === EstadoVistaPrevia.Texto ? texto : sinVista
 
     Component {
         id: imagen
@@ -28,7 +28,12 @@ Loader {
     }
     Component {
         id: medios
-        PaginaMedios { entrada: pagina.entrada; alcance: pagina.alcance; acciones: pagina.acciones }
+        PaginaMedios {
+            entrada: pagina.entrada
+            alcance: pagina.alcance
+            acciones: pagina.acciones
+            esVideo: pagina.tipo === EstadoVistaPrevia.Video
+        }
     }
     Component {
         id: texto

@@ -21,7 +21,7 @@ Item {
                                   || reproductor.mediaStatus === MediaPlayer.BufferingMedia
                                   || reproductor.mediaStatus === MediaPlayer.EndOfMedia
     readonly property bool fallido: reproductor.error !== MediaPlayer.NoError
-    readonly property bool esVideo: pagina.entrada && pagina.entrada.clase === Clase.video
+    property bool esVideo: false
 
     DireccionDeArchivo {
         id: direccion

@@ -20,7 +20,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: barra.top
         width: parent.width
-        visible: hoja.estado === HojaPdf.listo
+        visible: hoja.estado === HojaPdf.Listo
         maximo: 5
         readonly property real libre: Math.max(1, Math.min(width - 32, (height - 32) * hoja.proporcion))
         ancho: libre + 32
@@ -48,12 +48,12 @@ Item {
     }
     BusyIndicator {
         anchors.centerIn: vista
-        visible: hoja.estado === HojaPdf.cargando
+        visible: hoja.estado === HojaPdf.Cargando
         running: visible
     }
     SinVista {
         anchors.fill: vista
-        visible: hoja.estado === HojaPdf.fallo
+        visible: hoja.estado === HojaPdf.Fallo
         entrada: pagina.entrada
         acciones: pagina.acciones
     }

@@ -22,12 +22,12 @@ Item {
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: texto.estado === TextoDeVista.cargando
+        visible: texto.estado === TextoDeVista.Cargando
         running: visible
     }
     SinVista {
         anchors.fill: parent
-        visible: texto.estado === TextoDeVista.sinVista
+        visible: texto.estado === TextoDeVista.SinVista
         entrada: pagina.entrada
         acciones: pagina.acciones
     }
@@ -37,7 +37,7 @@ Item {
         y: 16
         width: Math.min(760, parent.width - 32)
         height: parent.height - 32
-        visible: texto.estado === TextoDeVista.listo
+        visible: texto.estado === TextoDeVista.Listo
         radius: 8
         color: Tema.grises.tarjeta
         border.width: 1

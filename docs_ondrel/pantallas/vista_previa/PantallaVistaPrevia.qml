@@ -167,9 +167,16 @@ FocusScope {
             acciones: accionesDePantalla
         }
 
+        // Every page is as wide as the view, so the page shown is where contentX says. Placing
+        // the view by its pages instead would go by pages not yet laid out at the new width.
+        function colocar() {
+            deslizar.stop();
+            contentX = estado.indice * width;
+        }
+
         onMovementEnded: estado.indice = Math.round(contentX / Math.max(1, width))
-        onWidthChanged: positionViewAtIndex(estado.indice, ListView.Beginning)
-        Component.onCompleted: positionViewAtIndex(estado.indice, ListView.Beginning)
+        onWidthChanged: colocar()
+        Component.onCompleted: colocar()
 
         NumberAnimation {
             id: deslizar

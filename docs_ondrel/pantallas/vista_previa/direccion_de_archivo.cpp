@@ -4,13 +4,30 @@
 
 void DireccionDeArchivo::componentComplete()
 {
+    m_completo = true;
     pedir();
+}
+
+void DireccionDeArchivo::setAlcance(AlcanceDocs *alcance)
+{
+    m_alcance = alcance;
+    if (m_completo)
+        pedir();
+}
+
+void DireccionDeArchivo::setRuta(const QString &ruta)
+{
+    m_ruta = ruta;
+    if (m_completo)
+        pedir();
 }
 
 void DireccionDeArchivo::pedir()
 {
-    if (m_alcance && !m_ruta.isEmpty())
-        pedirAhora();
+    if (!m_alcance || m_ruta.isEmpty() || m_ruta == m_pedida)
+        return;
+    m_pedida = m_ruta;
+    pedirAhora();
 }
 
 QCoro::Task<void> DireccionDeArchivo::pedirAhora()

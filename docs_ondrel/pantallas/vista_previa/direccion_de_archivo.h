@@ -19,8 +19,8 @@ class DOCS_VISTA_PREVIA_EXPORT DireccionDeArchivo : public QObject, public QQmlP
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(AlcanceDocs *alcance MEMBER m_alcance)
-    Q_PROPERTY(QString ruta MEMBER m_ruta)
+    Q_PROPERTY(AlcanceDocs *alcance READ alcance WRITE setAlcance)
+    Q_PROPERTY(QString ruta READ ruta WRITE setRuta)
     Q_PROPERTY(int lado MEMBER m_lado)
     Q_PROPERTY(QUrl direccion READ direccion NOTIFY direccionChanged)
 
@@ -28,10 +28,15 @@ public:
     using QObject::QObject;
 
     QUrl direccion() const { return m_direccion; }
+    AlcanceDocs *alcance() const { return m_alcance; }
+    void setAlcance(AlcanceDocs *alcance);
+    QString ruta() const { return m_ruta; }
+    void setRuta(const QString &ruta);
 
     void classBegin() override {}
     void componentComplete() override;
-    // Asks for it now (what QML does when the object is complete).
+    // Asks for it now (what QML does when the object is complete, or when the scope or the path
+    // arrive later); once per path.
     void pedir();
 
 Q_SIGNALS:
@@ -44,4 +49,6 @@ private:
     QString m_ruta;
     int m_lado = 0;
     QUrl m_direccion;
+    bool m_completo = false;
+    QString m_pedida;
 };

@@ -81,19 +81,20 @@ EstadoVistaPrevia::Pagina EstadoVistaPrevia::paginaDe(const Entrada &entrada)
 {
     switch (entrada.clase()) {
     case Clase::imagen:
-        return imagen;
+        return Imagen;
     case Clase::pdf:
-        return pdf;
+        return Pdf;
     case Clase::video:
+        return Video;
     case Clase::audio:
-        return medios;
+        return Audio;
     case Clase::texto:
     case Clase::documento:
     case Clase::planilla:
     case Clase::presentacion:
-        return texto;
+        return Texto;
     default:
-        return sinVista;
+        return SinVista;
     }
 }
 

@@ -23,7 +23,7 @@ class DOCS_VISTA_PREVIA_EXPORT EstadoVistaPrevia : public QObject
     Q_PROPERTY(int duracionDePaso READ duracionDePaso NOTIFY duracionDePasoChanged)
 
 public:
-    enum Pagina { imagen, pdf, medios, texto, sinVista };
+    enum Pagina { Imagen, Pdf, Video, Audio, Texto, SinVista };
     Q_ENUM(Pagina)
 
     // Paging takes this long, or nothing when the system asks for reduced motion.

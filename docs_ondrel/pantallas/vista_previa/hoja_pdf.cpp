@@ -22,8 +22,27 @@ HojaPdf::HojaPdf(QQuickItem *parent)
 void HojaPdf::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    if (m_alcance && !m_entrada.ruta().isEmpty())
-        traer();
+    intentar();
+}
+
+void HojaPdf::setAlcance(AlcanceDocs *alcance)
+{
+    m_alcance = alcance;
+    intentar();
+}
+
+void HojaPdf::setEntrada(const Entrada &entrada)
+{
+    m_entrada = entrada;
+    intentar();
+}
+
+void HojaPdf::intentar()
+{
+    if (m_pedido || !isComponentComplete() || !m_alcance || m_entrada.ruta().isEmpty())
+        return;
+    m_pedido = true;
+    traer();
 }
 
 QCoro::Task<void> HojaPdf::traer()
@@ -45,7 +64,7 @@ QCoro::Task<void> HojaPdf::traer()
     if (!yo)
         co_return;
     if (archivo.isEmpty()) {
-        m_estado = fallo;
+        m_estado = Fallo;
         Q_EMIT estadoChanged();
         co_return;
     }
@@ -55,14 +74,14 @@ QCoro::Task<void> HojaPdf::traer()
 void HojaPdf::abrir(const QString &archivo)
 {
     m_documento.load(archivo);
-    m_estado = m_documento.status() == QPdfDocument::Status::Ready && m_documento.pageCount() > 0 ? listo : fallo;
+    m_estado = m_documento.status() == QPdfDocument::Status::Ready && m_documento.pageCount() > 0 ? Listo : Fallo;
     renderizar();
     Q_EMIT estadoChanged();
 }
 
 qreal HojaPdf::proporcion() const
 {
-    if (m_estado != listo)
+    if (m_estado != Listo)
         return 1;
     const QSizeF pagina = m_documento.pagePointSize(0);
     return pagina.height() > 0 ? pagina.width() / pagina.height() : 1;
@@ -77,7 +96,7 @@ void HojaPdf::geometryChange(const QRectF &nueva, const QRectF &vieja)
 
 void HojaPdf::renderizar()
 {
-    if (m_estado != listo || width() <= 0 || height() <= 0)
+    if (m_estado != Listo || width() <= 0 || height() <= 0)
         return;
     const qreal densidad = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     QSizeF lado = size() * densidad;
@@ -93,6 +112,8 @@ void HojaPdf::paint(QPainter *pintor)
 {
     if (m_imagen.isNull())
         return;
+    // A page leaves its paper unpainted: it is white, not the shadow behind it.
+    pintor->fillRect(boundingRect(), Qt::white);
     pintor->setRenderHint(QPainter::SmoothPixmapTransform);
     pintor->drawImage(boundingRect(), m_imagen);
 }

@@ -18,18 +18,22 @@ class DOCS_VISTA_PREVIA_EXPORT HojaPdf : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AlcanceDocs *alcance MEMBER m_alcance)
-    Q_PROPERTY(Entrada entrada MEMBER m_entrada)
+    Q_PROPERTY(AlcanceDocs *alcance READ alcance WRITE setAlcance)
+    Q_PROPERTY(Entrada entrada READ entrada WRITE setEntrada)
     Q_PROPERTY(Estado estado READ estado NOTIFY estadoChanged)
     // Width over height of the page; 1 until it is known.
     Q_PROPERTY(qreal proporcion READ proporcion NOTIFY estadoChanged)
 
 public:
-    enum Estado { cargando, listo, fallo };
+    enum Estado { Cargando, Listo, Fallo };
     Q_ENUM(Estado)
 
     explicit HojaPdf(QQuickItem *parent = nullptr);
 
+    AlcanceDocs *alcance() const { return m_alcance; }
+    void setAlcance(AlcanceDocs *alcance);
+    Entrada entrada() const { return m_entrada; }
+    void setEntrada(const Entrada &entrada);
     Estado estado() const { return m_estado; }
     qreal proporcion() const;
 
@@ -45,6 +49,8 @@ protected:
     void geometryChange(const QRectF &nueva, const QRectF &vieja) override;
 
 private:
+    // Fetches the file once, as soon as the item is complete and the scope and entry are there.
+    void intentar();
     QCoro::Task<void> traer();
     void renderizar();
 
@@ -52,5 +58,6 @@ private:
     Entrada m_entrada;
     QPdfDocument m_documento;
     QImage m_imagen;
-    Estado m_estado = cargando;
+    Estado m_estado = Cargando;
+    bool m_pedido = false;
 };

@@ -4,12 +4,27 @@
 
 void TextoDeVista::componentComplete()
 {
+    m_completo = true;
     pedir();
+}
+
+void TextoDeVista::setAlcance(AlcanceDocs *alcance)
+{
+    m_alcance = alcance;
+    if (m_completo)
+        pedir();
+}
+
+void TextoDeVista::setEntrada(const Entrada &entrada)
+{
+    m_entrada = entrada;
+    if (m_completo)
+        pedir();
 }
 
 void TextoDeVista::pedir()
 {
-    if (m_pedido || !m_alcance)
+    if (m_pedido || !m_alcance || m_entrada.ruta().isEmpty())
         return;
     m_pedido = true;
     pedirAhora();
@@ -31,6 +46,6 @@ QCoro::Task<void> TextoDeVista::pedirAhora()
     if (!yo)
         co_return;
     m_texto = texto;
-    m_estado = texto.trimmed().isEmpty() ? sinVista : listo;
+    m_estado = texto.trimmed().isEmpty() ? SinVista : Listo;
     Q_EMIT cambiado();
 }

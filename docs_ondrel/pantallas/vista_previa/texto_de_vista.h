@@ -19,24 +19,29 @@ class DOCS_VISTA_PREVIA_EXPORT TextoDeVista : public QObject, public QQmlParserS
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(AlcanceDocs *alcance MEMBER m_alcance)
-    Q_PROPERTY(Entrada entrada MEMBER m_entrada)
+    Q_PROPERTY(AlcanceDocs *alcance READ alcance WRITE setAlcance)
+    Q_PROPERTY(Entrada entrada READ entrada WRITE setEntrada)
     Q_PROPERTY(Estado estado READ estado NOTIFY cambiado)
     Q_PROPERTY(QString texto READ texto NOTIFY cambiado)
     Q_PROPERTY(bool monoespaciado READ monoespaciado CONSTANT)
 
 public:
-    enum Estado { cargando, listo, sinVista };
+    enum Estado { Cargando, Listo, SinVista };
     Q_ENUM(Estado)
 
     using QObject::QObject;
 
+    AlcanceDocs *alcance() const { return m_alcance; }
+    void setAlcance(AlcanceDocs *alcance);
+    Entrada entrada() const { return m_entrada; }
+    void setEntrada(const Entrada &entrada);
     Estado estado() const { return m_estado; }
     QString texto() const { return m_texto; }
     bool monoespaciado() const { return m_entrada.clase() == Clase::texto; }
 
     void classBegin() override {}
     void componentComplete() override;
+    // Asks once, as soon as the scope and the entry are there.
     void pedir();
 
 Q_SIGNALS:
@@ -47,7 +52,8 @@ private:
 
     QPointer<AlcanceDocs> m_alcance;
     Entrada m_entrada;
-    Estado m_estado = cargando;
+    Estado m_estado = Cargando;
     QString m_texto;
     bool m_pedido = false;
+    bool m_completo = false;
 };

@@ -6,7 +6,6 @@
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/pantallas/estado_casa.h"
 #include "docs_ondrel/pantallas/estado_recientes.h"
-#include "docs_ondrel/pantallas/nombre_de_lugar.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,26 +105,6 @@ private Q_SLOTS:
         QCOMPARE(EstadoCasa::esTelefono(ancho), telefono);
     }
 
-    void elNombreDeLugar_data()
-    {
-        QTest::addColumn<Lugar>("lugar");
-        QTest::addColumn<QString>("nombre");
-        QTest::newRow("casa") << Lugar(QStringLiteral("/Fotos"), QStringLiteral("Fotos"), TipoDeLugar::casa) << QStringLiteral("Fotos");
-        QTest::newRow("casa de alguien") << Lugar(QStringLiteral("/F"), QStringLiteral("F"), TipoDeLugar::casa, QStringLiteral("Beto"))
-                                         << QStringLiteral("F");
-        QTest::newRow("propio") << Lugar(QStringLiteral("/homes/ana"), QStringLiteral("ana"), TipoDeLugar::espacio)
-                                << QStringLiteral("Your NAS Space");
-        QTest::newRow("ajeno") << Lugar(QStringLiteral("/homes/beto"), QStringLiteral("beto"), TipoDeLugar::espacio, QStringLiteral("Beto"))
-                               << QStringLiteral("Beto’s NAS space");
-    }
-
-    void elNombreDeLugar()
-    {
-        QFETCH(Lugar, lugar);
-        QFETCH(QString, nombre);
-        QCOMPARE(NombreDeLugar::de(lugar), nombre);
-    }
-
     void laCarpetaMadre_data()
     {
         QTest::addColumn<QString>("ruta");
@@ -168,8 +147,6 @@ private Q_SLOTS:
         recientes.setAlcance(&sinRed.alcance);
         QCOMPARE(recientes.filas().size(), 1);
         QCOMPARE(recientes.filas().at(0).toMap().value(QStringLiteral("donde")).toString(), QStringLiteral("c"));
-        recientes.quitar(QStringLiteral("/c/b"));
-        QCOMPARE(recientes.filas().size(), 0);
     }
 
     void laSeleccion()

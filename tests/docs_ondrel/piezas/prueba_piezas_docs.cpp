@@ -6,6 +6,7 @@
 #include "docs_ondrel/piezas/diseno_de_vitrina.h"
 #include "docs_ondrel/piezas/estado_de_miniatura.h"
 #include "docs_ondrel/piezas/formato.h"
+#include "docs_ondrel/piezas/nombre_de_lugar.h"
 #include "l10n/idiomas.h"
 #include "tema/iconos.h"
 
@@ -230,6 +231,31 @@ private Q_SLOTS:
         QCOMPARE(glifos.size(), Clase::otro + 1);
         QCOMPARE(Iconos::instancia()->glifo(AspectoDeClase::iconoDeClase(Clase::carpeta)),
                  Iconos::instancia()->glifo(u"carpeta"_s));
+    }
+
+    void elNombreDeLugar_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<Lugar>("lugar");
+        QTest::addColumn<QString>("nombre");
+        const Lugar propio(u"/homes/ana"_s, u"ana"_s, TipoDeLugar::espacio);
+        const Lugar ajeno(u"/homes/beto"_s, u"beto"_s, TipoDeLugar::espacio, u"Beto"_s);
+        QTest::newRow("casa") << u"en"_s << Lugar(u"/Fotos"_s, u"Fotos"_s, TipoDeLugar::casa) << u"Fotos"_s;
+        QTest::newRow("casa de alguien") << u"en"_s << Lugar(u"/F"_s, u"F"_s, TipoDeLugar::casa, u"Beto"_s) << u"F"_s;
+        QTest::newRow("propio") << u"en"_s << propio << u"Your NAS Space"_s;
+        QTest::newRow("ajeno") << u"en"_s << ajeno << u"Beto’s NAS space"_s;
+        QTest::newRow("propio en castellano") << u"es"_s << propio << u"Tu espacio del NAS"_s;
+        QTest::newRow("ajeno en portugués") << u"pt"_s << ajeno << u"Espaço do NAS de Beto"_s;
+    }
+
+    // The shell's places and the destination picker name places through this one rule.
+    void elNombreDeLugar()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(Lugar, lugar);
+        QFETCH(QString, nombre);
+        idiomas::instalar(idioma);
+        QCOMPARE(NombreDeLugar::de(lugar), nombre);
     }
 
     void ladoDeLaMiniatura_data()

@@ -1,4 +1,4 @@
-#include "docs_ondrel/pantallas/nombre_de_lugar.h"
+#include "docs_ondrel/piezas/nombre_de_lugar.h"
 
 QString NombreDeLugar::de(const Lugar &lugar)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "docs_pantallas_export.h"
+#include "docs_piezas_export.h"
 
 #include "docs_ondrel/api/lugar.h"
 
@@ -9,7 +9,7 @@
 
 // How a place is named everywhere it is shown: a household folder by its own name, someone
 // else's NAS space by whose it is, and the person's own space as theirs.
-class DOCS_PANTALLAS_EXPORT NombreDeLugar
+class DOCS_PIEZAS_EXPORT NombreDeLugar
 {
     Q_DECLARE_TR_FUNCTIONS(NombreDeLugar)
 

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void subirArchivosVaALaCola();
     void descargarGrandeMuestraAvanceYSePuedeCancelar();
     void menuEjecutaLaOpcionElegida();
+    void menuDeRecientes();
     void soltarCreaElArbol();
     void elegirDestinoListaYHabilita();
 

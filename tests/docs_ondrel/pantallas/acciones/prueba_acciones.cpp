@@ -4,6 +4,7 @@
 #include "prueba_acciones.h"
 
 #include "docs_ondrel/pantallas/acciones/acciones.h"
+#include "docs_ondrel/pantallas/acciones/acciones_de_recientes.h"
 #include "docs_ondrel/pantallas/acciones/estado_elegir_destino.h"
 #include "docs_ondrel/pantallas/acciones/soltar_archivos.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
@@ -290,6 +291,59 @@ void PruebaAcciones::menuEjecutaLaOpcionElegida()
     QVERIFY(m_cuadros->confirmaciones.isEmpty());
 }
 
+// Recents' menu: open, share, download whatever folder the file is in, and its own option drops
+// the file from the list and nothing else.
+void PruebaAcciones::menuDeRecientes()
+{
+    AccionesDeRecientes acciones;
+    acciones.setAlcance(m_alcance.get());
+    acciones.setContexto(m_pantalla.get());
+    acciones.setCuadros(m_cuadros);
+    const Entrada a = crear(u"a.txt"_s, "a");
+    const Entrada b = crear(u"b.txt"_s, "b");
+    const QString cuentaDeAna = QString::fromLatin1(cuenta);
+    m_preferencias->anotarReciente(cuentaDeAna, a);
+    m_preferencias->anotarReciente(cuentaDeAna, b);
+
+    for (const bool escribible : {true, false}) {
+        const QList<OpcionDeArchivo> opciones = acciones.opcionesDe(a, escribible);
+        QList<int> vistas;
+        QStringList textos;
+        for (const OpcionDeArchivo &o : opciones) {
+            vistas.append(o.accion);
+            textos.append(o.texto);
+            QVERIFY(!o.icono.isEmpty());
+            QVERIFY(!o.peligro);
+        }
+        using A = OpcionDeArchivo;
+        QCOMPARE(vistas, (QList<int>{A::abrir, A::compartir, A::descargar, A::propia}));
+        QCOMPARE(textos, (QStringList{u"Open"_s, u"Share"_s, u"Download"_s, u"Remove from Recents"_s}));
+    }
+
+    QSignalSpy abiertos(&acciones, &Acciones::abrir);
+    QSignalSpy cambios(&acciones, &Acciones::alCambiar);
+    m_cuadros->opcion = 3;
+    esperarTarea(acciones.mostrarMenuAhora(a, false, std::nullopt, a.nombre()));
+    QCOMPARE(m_cuadros->menus.size(), 1);
+    QCOMPARE(m_cuadros->menus.constFirst().size(), 4);
+    QCOMPARE(rutas(m_preferencias->recientes(cuentaDeAna)), QStringList{b.ruta()});
+    QCOMPARE(nombresEn(m_carpeta), (QStringList{u"a.txt"_s, u"b.txt"_s}));
+    QCOMPARE(abiertos.size(), 0);
+    QCOMPARE(cambios.size(), 0);
+    QVERIFY(m_cuadros->avisos.isEmpty());
+
+    m_cuadros->opcion = 0;
+    esperarTarea(acciones.mostrarMenuAhora(b, false, std::nullopt, b.nombre()));
+    QCOMPARE(abiertos.size(), 1);
+    QCOMPARE(abiertos.constFirst().at(0).value<Entrada>().ruta(), b.ruta());
+
+    // Download asks where to save it, as from any other menu.
+    m_dialogo->respuesta.clear();
+    m_cuadros->opcion = 2;
+    esperarTarea(acciones.mostrarMenuAhora(b, false, std::nullopt, b.nombre()));
+    QCOMPARE(m_dialogo->sugeridos, QList<QString>{b.nombre()});
+}
+
 void PruebaAcciones::soltarCreaElArbol()
 {
     QDir raiz(m_local.filePath(u"soltar-%1"_s.arg(m_vuelta)));
@@ -330,15 +384,15 @@ void PruebaAcciones::elegirDestinoListaYHabilita()
     EstadoElegirDestino estado;
     estado.setOrigenes({origen.ruta()});
     estado.setAlcance(m_alcance.get());
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.arriba());
     QVERIFY(!estado.confirmable());
     QVERIFY(!estado.filas().isEmpty());
 
     estado.entrar(m_carpeta, u"prueba"_s);
-    QCOMPARE(estado.estado(), EstadoElegirDestino::cargando);
+    QCOMPARE(estado.estado(), EstadoElegirDestino::Cargando);
     QVERIFY(!estado.escribible());
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.escribible());
     QCOMPARE(estado.titulo(), u"prueba"_s);
     QVERIFY2(!estado.confirmable(), "the origin's own parent is not offered");
@@ -352,7 +406,7 @@ void PruebaAcciones::elegirDestinoListaYHabilita()
     QCOMPARE(habilitadas, (QList<bool>{true, true, false}));
 
     estado.entrar(m_carpeta + u"/A-una"_s, u"A-una"_s);
-    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::listo);
+    QTRY_COMPARE(estado.estado(), EstadoElegirDestino::Listo);
     QVERIFY(estado.confirmable());
     estado.volver();
     QCOMPARE(estado.titulo(), u"prueba"_s);

@@ -107,16 +107,16 @@ void PruebaVistaPrevia::paginaDe_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<int>("pagina");
 
-    QTest::newRow("image") << "foto.jpg" << int(EstadoVistaPrevia::imagen);
-    QTest::newRow("pdf") << "plan.pdf" << int(EstadoVistaPrevia::pdf);
-    QTest::newRow("video") << "paseo.mp4" << int(EstadoVistaPrevia::medios);
-    QTest::newRow("audio") << "nota.mp3" << int(EstadoVistaPrevia::medios);
-    QTest::newRow("text") << "lista.txt" << int(EstadoVistaPrevia::texto);
-    QTest::newRow("document") << "carta.docx" << int(EstadoVistaPrevia::texto);
-    QTest::newRow("spreadsheet") << "cuentas.xlsx" << int(EstadoVistaPrevia::texto);
-    QTest::newRow("presentation") << "charla.pptx" << int(EstadoVistaPrevia::texto);
-    QTest::newRow("compressed") << "viejo.zip" << int(EstadoVistaPrevia::sinVista);
-    QTest::newRow("unknown") << "datos.xyz" << int(EstadoVistaPrevia::sinVista);
+    QTest::newRow("image") << "foto.jpg" << int(EstadoVistaPrevia::Imagen);
+    QTest::newRow("pdf") << "plan.pdf" << int(EstadoVistaPrevia::Pdf);
+    QTest::newRow("video") << "paseo.mp4" << int(EstadoVistaPrevia::Video);
+    QTest::newRow("audio") << "nota.mp3" << int(EstadoVistaPrevia::Audio);
+    QTest::newRow("text") << "lista.txt" << int(EstadoVistaPrevia::Texto);
+    QTest::newRow("document") << "carta.docx" << int(EstadoVistaPrevia::Texto);
+    QTest::newRow("spreadsheet") << "cuentas.xlsx" << int(EstadoVistaPrevia::Texto);
+    QTest::newRow("presentation") << "charla.pptx" << int(EstadoVistaPrevia::Texto);
+    QTest::newRow("compressed") << "viejo.zip" << int(EstadoVistaPrevia::SinVista);
+    QTest::newRow("unknown") << "datos.xyz" << int(EstadoVistaPrevia::SinVista);
 }
 
 void PruebaVistaPrevia::paginaDe()
@@ -125,7 +125,7 @@ void PruebaVistaPrevia::paginaDe()
     QFETCH(int, pagina);
     QCOMPARE(int(EstadoVistaPrevia::paginaDe(archivo(nombre))), pagina);
     QCOMPARE(int(EstadoVistaPrevia::paginaDe(Entrada(nombre, u"/c/"_s + nombre, true))),
-             int(EstadoVistaPrevia::sinVista));
+             int(EstadoVistaPrevia::SinVista));
 }
 
 void PruebaVistaPrevia::inicio_data()
@@ -209,8 +209,8 @@ void PruebaVistaPrevia::texto_data()
     QTest::addColumn<int>("estado");
     QTest::addColumn<bool>("monoespaciado");
 
-    QTest::newRow("plain text") << "Lista de compras.txt" << int(TextoDeVista::listo) << true;
-    QTest::newRow("empty text") << "Vacío.txt" << int(TextoDeVista::sinVista) << true;
+    QTest::newRow("plain text") << "Lista de compras.txt" << int(TextoDeVista::Listo) << true;
+    QTest::newRow("empty text") << "Vacío.txt" << int(TextoDeVista::SinVista) << true;
 }
 
 void PruebaVistaPrevia::texto()
@@ -225,10 +225,10 @@ void PruebaVistaPrevia::texto()
     texto.setProperty("alcance", QVariant::fromValue(m_alcance.get()));
     texto.setProperty("entrada", QVariant::fromValue(entrada));
     texto.pedir();
-    QCOMPARE(texto.estado(), TextoDeVista::cargando);
+    QCOMPARE(texto.estado(), TextoDeVista::Cargando);
     QTRY_COMPARE(int(texto.estado()), estado);
     QCOMPARE(texto.monoespaciado(), monoespaciado);
-    if (estado == TextoDeVista::listo)
+    if (estado == TextoDeVista::Listo)
         QVERIFY(texto.texto().contains(u"Leche"_s));
 }
 
@@ -250,7 +250,7 @@ void PruebaVistaPrevia::primeraHojaPdf()
     QVERIFY(hoja);
     HojaPdf *pdf = hoja->findChild<HojaPdf *>();
     QVERIFY(pdf);
-    QTRY_COMPARE_WITH_TIMEOUT(pdf->estado(), HojaPdf::listo, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pdf->estado(), HojaPdf::Listo, 10000);
     QVERIFY(pdf->proporcion() > 0.5 && pdf->proporcion() < 1.0);
     QVERIFY(pdf->width() > 100);
 }
@@ -290,6 +290,19 @@ void PruebaVistaPrevia::pantallaConTeclas()
     QCOMPARE(estado->indice(), 1);
     auto *ventana = qobject_cast<QQuickWindow *>(m_ventana.get());
     QTRY_VERIFY(qobject_cast<QQuickItem *>(pantalla.get())->hasActiveFocus());
+
+    // The page in view is the opened file's, and it shows the file: the PDF's first page.
+    auto *paginas = pantalla->property("paginas").value<QQuickItem *>();
+    QVERIFY(paginas);
+    QTRY_COMPARE(paginas->property("contentX").toReal(), paginas->width());
+    QQuickItem *pagina = nullptr;
+    QMetaObject::invokeMethod(paginas, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pagina), Q_ARG(int, 1));
+    QVERIFY(pagina);
+    QCOMPARE(pagina->property("tipo").toInt(), int(EstadoVistaPrevia::Pdf));
+    HojaPdf *hoja = pagina->findChild<HojaPdf *>();
+    QVERIFY(hoja);
+    QVERIFY(hoja->alcance());
+    QCOMPARE(hoja->entrada().nombre(), u"Informe.pdf"_s);
 
     QTest::keyClick(ventana, Qt::Key_Right);
     QCOMPARE(estado->indice(), 2);

@@ -1,0 +1,14 @@
+import QtQuick
+import Capturas
+import DocsOndrel.VistaPrevia
+
+// The preview of one file of the sample server's household folder.
+// A plain text in the monospaced face, in its rounded box.
+Item {
+    PantallaVistaPrevia {
+        anchors.fill: parent
+        alcance: ServidorDeMuestra.alcance
+        entradas: [ServidorDeMuestra.archivo("Lista de compras.txt")]
+        inicial: ServidorDeMuestra.archivo("Lista de compras.txt")
+    }
+}
