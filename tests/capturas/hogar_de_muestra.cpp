@@ -4,6 +4,7 @@
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/pantallas/ajustes/registros_en_qml.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
+#include "docs_ondrel/servicios/carpeta_temporal_privada.h"
 #include "docs_ondrel/servicios/diario_de_subidas.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "servidor_prueba/servidor.h"
@@ -128,7 +129,10 @@ std::unique_ptr<AlcanceDocs> HogarDeMuestra::entrar(const char *usuario, const c
     } catch (...) {
         return {};
     }
-    auto alcance = std::make_unique<AlcanceDocs>(nas.get(), m_preferencias.get(), cuenta, PlataformaDocs{});
+    // The preview keeps what it downloads in a private temporary folder.
+    PlataformaDocs plataforma;
+    plataforma.temporal = std::make_shared<CarpetaTemporalPrivada>(m_raiz.filePath(u"temporal/"_s + cuenta));
+    auto alcance = std::make_unique<AlcanceDocs>(nas.get(), m_preferencias.get(), cuenta, plataforma);
     m_clientes.push_back(std::move(nas));
     return alcance;
 }
@@ -185,4 +189,23 @@ void HogarDeMuestra::prepararSubidas()
     subidas->agregar(u"/Familia"_s, {video});
     if (!esperarA(enCamino))
         std::fprintf(stderr, "capturas: the sample uploads did not get under way\n");
+}
+
+QVariant HogarDeMuestra::archivo(const QString &nombre)
+{
+    if (m_familia.isEmpty() && ana()) {
+        const QString carpeta = u"/"_s + QString::fromUtf8(prueba::demo::carpetaFamilia);
+        try {
+            const Contenido contenido = QCoro::waitFor(ana()->cliente()->carpeta(carpeta));
+            for (const Entrada &e : contenido.entradas())
+                if (!e.carpeta())
+                    m_familia.append(e);
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "capturas: the folder Familia could not be listed: %s\n", e.what());
+        }
+    }
+    for (const Entrada &e : std::as_const(m_familia))
+        if (e.nombre() == nombre)
+            return QVariant::fromValue(e);
+    return {};
 }

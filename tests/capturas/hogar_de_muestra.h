@@ -16,8 +16,8 @@ namespace prueba {
 class ServidorPrueba;
 }
 
-// The demo household on a test server of this process (loopback only), for the scenes of the
-// settings screens: the scopes of its administrator (Ana), of a standard person with a NAS space
+// The demo household on a test server of this process (loopback only), for the scenes that show
+// what only a server gives (settings, the destination picker's folders, the preview's pages): the scopes of its administrator (Ana), of a standard person with a NAS space
 // (Beto) and of a guest (Caro), the records the screens are given, and a scope whose upload list
 // holds one upload on its way, one failed and one left unfinished by an earlier run. Made once,
 // the first time a scene asks, and kept for the whole run.
@@ -53,6 +53,8 @@ public:
     QVariantMap fotos() const { return m_fotos; }
     QVariantMap publico() const { return m_publico; }
     QVariantMap peliculas() const { return m_peliculas; }
+    // The file of the household's folder "Familia" with this name, as Ana sees it.
+    Q_INVOKABLE QVariant archivo(const QString &nombre);
 
 private:
     HogarDeMuestra();
@@ -70,4 +72,5 @@ private:
     QVariantMap m_fotos;
     QVariantMap m_publico;
     QVariantMap m_peliculas;
+    QList<Entrada> m_familia;
 };

@@ -10,7 +10,7 @@ EscenaFilas {
     CuadroElegirDestino {
         id: cuadro
         parent: escena
-        alcance: ServidorDeMuestra.alcance
+        alcance: HogarDeMuestra.ana
         copiar: true
         origenes: ["/Fotos/Playa.jpg", "/Familia/Muchas notas"]
         telefono: escena.width < 700

@@ -9,7 +9,7 @@ EscenaFilas {
 
     CuadroElegirDestino {
         parent: escena
-        alcance: ServidorDeMuestra.alcance
+        alcance: HogarDeMuestra.ana
         copiar: false
         origenes: ["/Familia/Informe.pdf"]
         telefono: escena.width < 700

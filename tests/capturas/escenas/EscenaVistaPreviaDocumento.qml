@@ -7,8 +7,8 @@ import DocsOndrel.VistaPrevia
 Item {
     PantallaVistaPrevia {
         anchors.fill: parent
-        alcance: ServidorDeMuestra.alcance
-        entradas: [ServidorDeMuestra.archivo("Carta.docx")]
-        inicial: ServidorDeMuestra.archivo("Carta.docx")
+        alcance: HogarDeMuestra.ana
+        entradas: [HogarDeMuestra.archivo("Carta.docx")]
+        inicial: HogarDeMuestra.archivo("Carta.docx")
     }
 }

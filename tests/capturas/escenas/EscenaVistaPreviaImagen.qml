@@ -7,8 +7,8 @@ import DocsOndrel.VistaPrevia
 Item {
     PantallaVistaPrevia {
         anchors.fill: parent
-        alcance: ServidorDeMuestra.alcance
-        entradas: [ServidorDeMuestra.archivo("Atardecer.jpg")]
-        inicial: ServidorDeMuestra.archivo("Atardecer.jpg")
+        alcance: HogarDeMuestra.ana
+        entradas: [HogarDeMuestra.archivo("Atardecer.jpg")]
+        inicial: HogarDeMuestra.archivo("Atardecer.jpg")
     }
 }

@@ -7,8 +7,8 @@ import DocsOndrel.VistaPrevia
 Item {
     PantallaVistaPrevia {
         anchors.fill: parent
-        alcance: ServidorDeMuestra.alcance
-        entradas: [ServidorDeMuestra.archivo("Informe.pdf")]
-        inicial: ServidorDeMuestra.archivo("Informe.pdf")
+        alcance: HogarDeMuestra.ana
+        entradas: [HogarDeMuestra.archivo("Informe.pdf")]
+        inicial: HogarDeMuestra.archivo("Informe.pdf")
     }
 }

@@ -7,8 +7,8 @@ import DocsOndrel.VistaPrevia
 Item {
     PantallaVistaPrevia {
         anchors.fill: parent
-        alcance: ServidorDeMuestra.alcance
-        entradas: [ServidorDeMuestra.archivo("Lista de compras.txt")]
-        inicial: ServidorDeMuestra.archivo("Lista de compras.txt")
+        alcance: HogarDeMuestra.ana
+        entradas: [HogarDeMuestra.archivo("Lista de compras.txt")]
+        inicial: HogarDeMuestra.archivo("Lista de compras.txt")
     }
 }
