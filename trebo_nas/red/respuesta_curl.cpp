@@ -170,7 +170,7 @@ RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation 
     if (!proxy) {
         // As Qt: no proxy it was given can carry the request, and it does not go direct.
         QMetaObject::invokeMethod(
-            this, [this] { fallar(ProxyNotFoundError, tr("No suitable proxy found")); }, Qt::QueuedConnection);
+            this, [this] { fallar(ProxyNotFoundError, QStringLiteral("No suitable proxy found")); }, Qt::QueuedConnection);
         return;
     }
 
@@ -245,7 +245,7 @@ void RespuestaCurl::abort()
         return;
     if (m_bucle)
         m_bucle->quitar(this);
-    fallar(OperationCanceledError, tr("Operation canceled"));
+    fallar(OperationCanceledError, QStringLiteral("Operation canceled"));
 }
 
 void RespuestaCurl::close()
@@ -383,7 +383,7 @@ void RespuestaCurl::terminar(int resultado)
     if (!yo || isFinished())
         return;
     if (m_volcadoFallido) {
-        fallar(OperationCanceledError, tr("Operation canceled"));
+        fallar(OperationCanceledError, QStringLiteral("Operation canceled"));
         return;
     }
     if (resultado != CURLE_OK) {
