@@ -344,7 +344,7 @@ void PruebaConServidor::renovacionRechazadaBorraElSecretoReal()
 
     esperarTarea(casa.sesion->salir());
     for (const QString &clave : {claves::cuentas, claves::servidor, claves::cuentaAnterior, claves::aparato,
-                                 CuentasNas::claveDirecciones(cuenta)})
+                                 claves::secretoDeRenovacion, CuentasNas::claveDirecciones(cuenta)})
         esperarTarea(almacen->borrar(clave));
 }
 
