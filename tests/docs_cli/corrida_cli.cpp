@@ -37,7 +37,8 @@ void EntornoDePrueba::borrarCuentas() const
     AlmacenPlataforma almacen(servicio);
     const auto cuentas = QCoro::waitFor(almacen.leer(u"docs.cuentas"_s));
     const QJsonArray lista = QJsonDocument::fromJson(cuentas.value_or(QString()).toUtf8()).object().value(u"lista"_s).toArray();
-    QStringList claves{u"docs.cuentas"_s, u"docs.servidor"_s, u"docs.cuenta_anterior"_s, u"docs.aparato"_s};
+    QStringList claves{u"docs.cuentas"_s, u"docs.servidor"_s, u"docs.cuenta_anterior"_s, u"docs.aparato"_s,
+                       u"docs.secreto_de_renovacion"_s};
     for (const QJsonValue &cuenta : lista)
         for (const QString &base : {u"docs.renovacion@"_s, u"docs.direcciones@"_s})
             claves.append(base + cuenta.toObject().value(u"id"_s).toString());

@@ -10,4 +10,6 @@ inline const QString direcciones = QStringLiteral("docs.direcciones");
 inline const QString servidor = QStringLiteral("docs.servidor");
 inline const QString cuentaAnterior = QStringLiteral("docs.cuenta_anterior");
 inline const QString aparato = QStringLiteral("docs.aparato");
+// The secret that renewals make their one-time keys with (LlaveDeRenovacion).
+inline const QString secretoDeRenovacion = QStringLiteral("docs.secreto_de_renovacion");
 } // namespace claves

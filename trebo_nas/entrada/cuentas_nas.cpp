@@ -4,6 +4,7 @@
 #include "entrada/claves.h"
 #include "entrada/direccion_sola.h"
 #include "entrada/eventos_de_plataforma.h"
+#include "entrada/llave_de_renovacion.h"
 #include "entrada/registro_entrada.h"
 #include "red/cliente_nas.h"
 
@@ -259,6 +260,7 @@ void CuentasNas::compartirRenovacion(ClienteNas &cliente, const CuentaNas &cuent
     RenovacionCompartida compartida;
     compartida.tomar = [candado] { return candado->tomar(esperaDelCandado); };
     compartida.leer = [yo, almacen, id, clave] { return leerRenovacion(yo, almacen, id, clave); };
+    compartida.llave = [almacen](QString renovacion) { return LlaveDeRenovacion::para(almacen, std::move(renovacion)); };
     compartida.soltar = [yo, candado, id] { return soltarCandado(yo, candado, id); };
     cliente.ponerRenovacionCompartida(std::move(compartida));
 }

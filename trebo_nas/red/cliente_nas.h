@@ -134,7 +134,7 @@ private:
     QCoro::Task<void> hacerRenovacion(std::shared_ptr<QPromise<void>> promesa);
     QCoro::Task<void> renovarAhora();
     QCoro::Task<void> renovarCompartida(RenovacionCompartida compartida);
-    QCoro::Task<void> pedirRenovacion(QString renovacion);
+    QCoro::Task<void> pedirRenovacion(QString renovacion, std::shared_ptr<UnaVez> unaVez);
     QCoro::Task<QJsonObject> pedirBienvenida();
 
     const QUrl base_;

@@ -185,12 +185,15 @@ QCoro::Task<void> ClienteNas::renovarAhora()
         co_await renovarCompartida(compartida);
     } else {
         const QString renovacion = fichas_->renovacion;
-        co_await pedirRenovacion(renovacion);
+        const auto unaVez = std::make_shared<UnaVez>();
+        co_await pedirRenovacion(renovacion, unaVez);
     }
 }
 
 // Another process of the account may have renewed since this one read the stored token, and the
 // NAS takes a refresh token once: under the shared lock, the token stored now is the live one.
+// Its key is the one every process sends for that token, so when a process went away after the NAS
+// took the token and before the new one was stored, the NAS gives its answer again instead of 401.
 QCoro::Task<void> ClienteNas::renovarCompartida(RenovacionCompartida compartida)
 {
     QPointer<ClienteNas> vivo(this);
@@ -208,9 +211,13 @@ QCoro::Task<void> ClienteNas::renovarCompartida(RenovacionCompartida compartida)
                 throw ErrorNas::sesionVencida();
             }
             const QString renovacion = *guardada;
+            const QString llave = co_await compartida.llave(renovacion);
+            if (!vivo)
+                throw ErrorNas::sinConexion();
+            const auto unaVez = std::make_shared<UnaVez>(llave);
             bool rechazada = false;
             try {
-                co_await pedirRenovacion(renovacion);
+                co_await pedirRenovacion(renovacion, unaVez);
                 break;
             } catch (const ErrorNas &error) {
                 if (error.estadoHttp() != 401 || vuelta > 0)
@@ -232,13 +239,13 @@ QCoro::Task<void> ClienteNas::renovarCompartida(RenovacionCompartida compartida)
         std::rethrow_exception(fallo);
 }
 
-QCoro::Task<void> ClienteNas::pedirRenovacion(QString renovacion)
+QCoro::Task<void> ClienteNas::pedirRenovacion(QString renovacion, std::shared_ptr<UnaVez> unaVez)
 {
     QPointer<ClienteNas> vivo(this);
     const QJsonObject cuerpo{{QStringLiteral("renovacion"), renovacion}};
     const auto desde = std::make_shared<QUrl>();
     const QJsonObject respuesta = co_await enviarSesion("/api/sesion/renovar", cuerpo, {true, Plazos::pedido, true},
-                                                        std::make_shared<UnaVez>(), desde);
+                                                        std::move(unaVez), desde);
     if (!vivo)
         throw ErrorNas::sinConexion();
     // Signed out while the renewal was on its way: the new tokens are not kept.

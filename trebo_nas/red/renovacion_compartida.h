@@ -16,8 +16,11 @@ struct TREBO_RED_EXPORT RenovacionCompartida
     std::function<QCoro::Task<void>()> tomar;
     // The refresh token stored now; none when another process dropped the session.
     std::function<QCoro::Task<std::optional<QString>>()> leer;
+    // The one-time key to renew this refresh token with: the same in every process of the account,
+    // so that the NAS gives back the answer of a renewal whose process never stored it.
+    std::function<QCoro::Task<QString>(QString renovacion)> llave;
     // Waits until the tokens in hand are stored, then frees the lock. Never fails.
     std::function<QCoro::Task<void>()> soltar;
 
-    explicit operator bool() const { return tomar && leer && soltar; }
+    explicit operator bool() const { return tomar && leer && llave && soltar; }
 };

@@ -4,6 +4,8 @@
 
 UnaVez::UnaVez() : llave_(llaveNueva()) {}
 
+UnaVez::UnaVez(QString llave) : llave_(std::move(llave)) {}
+
 QString UnaVez::llaveNueva()
 {
     static constexpr char digitos[] = "0123456789abcdef";

@@ -12,6 +12,8 @@ class TREBO_RED_EXPORT UnaVez
 {
 public:
     UnaVez();
+    // An operation whose key is given (a renewal's, made from its refresh token).
+    explicit UnaVez(QString llave);
 
     // 16 bytes from the system's secure random source as 32 lowercase hexadecimal characters.
     static QString llaveNueva();

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -9,7 +9,9 @@ QObject *nuevaPruebaPantallasDocs();
 // Runs every class, or the one named first on the command line.
 int main(int argc, char **argv)
 {
-    QGuiApplication aplicacion(argc, argv);
+    // The application object of the host: with Qt Widgets in the process, QtTest's input helpers
+    // take the application for a QApplication.
+    QApplication aplicacion(argc, argv);
     const QString pedida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int fallas = 0;
     for (auto *hacer : {nuevaPruebaCarpetaDocs, nuevaPruebaPantallasDocs}) {

@@ -8,12 +8,16 @@
 #include "entrada/almacen_plataforma.h"
 #include "entrada/claves.h"
 #include "entrada/eventos_de_plataforma.h"
+#include "entrada/llave_de_renovacion.h"
 #include "entrada/sesion_nas.h"
 #include "red/cliente_nas.h"
 #include "red/error_nas.h"
 #include "secreto_real.h"
 #include "servidor_prueba/servidor.h"
 
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -96,6 +100,22 @@ struct Casa {
     QList<QPointer<ClienteNas>> clientes;
     std::unique_ptr<SesionNas> sesion;
 };
+
+// A renewal sent straight to the server with the given one-time key: its status and answer.
+std::pair<int, QJsonObject> renovarCon(const QUrl &servidor, const QString &renovacion, const QString &llave)
+{
+    QNetworkAccessManager red;
+    QNetworkRequest pedido(servidor.resolved(QUrl(QStringLiteral("/api/sesion/renovar"))));
+    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    pedido.setRawHeader("Vantic-Una-Vez", llave.toLatin1());
+    const QByteArray cuerpo =
+        QJsonDocument(QJsonObject{{QStringLiteral("renovacion"), renovacion}}).toJson(QJsonDocument::Compact);
+    std::unique_ptr<QNetworkReply> respuesta(red.post(pedido, cuerpo));
+    if (!QTest::qWaitFor([&] { return respuesta->isFinished(); }, 10000))
+        return {0, {}};
+    return {respuesta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QJsonDocument::fromJson(respuesta->readAll()).object()};
+}
 
 } // namespace
 
@@ -324,6 +344,40 @@ void PruebaConServidor::renovacionRechazadaBorraElSecretoReal()
 
     esperarTarea(casa.sesion->salir());
     for (const QString &clave : {claves::cuentas, claves::servidor, claves::cuentaAnterior, claves::aparato,
-                                 CuentasNas::claveDirecciones(cuenta)})
+                                 claves::secretoDeRenovacion, CuentasNas::claveDirecciones(cuenta)})
         esperarTarea(almacen->borrar(clave));
+}
+
+// A program of the account renewed and went away before it stored the answer (it was closed, or
+// killed, with the request at the NAS): the NAS has taken the stored refresh token. The next start
+// renews that same token with the same key, gets the same answer back and stays signed in. The
+// spent token with a key made from another secret gets nothing.
+void PruebaConServidor::renovacionPerdidaSeRecupera()
+{
+    Casa casa;
+    QVERIFY(casa.listo);
+    casa.entrar(demo::usuarioAna, demo::claveAna);
+    const CuentaNas cuenta = *casa.sesion->cuentas()->activa();
+    casa.sesion.reset();
+    auto *almacen = static_cast<AlmacenEnMemoria *>(casa.almacen.get());
+    const std::optional<QString> gastada = almacen->valor(CuentasNas::claveRenovacion(cuenta));
+    QVERIFY(gastada);
+
+    const QString llave = esperarTarea(LlaveDeRenovacion::para(casa.almacen, *gastada));
+    QCOMPARE(llave.size(), 32);
+    QCOMPARE(esperarTarea(LlaveDeRenovacion::para(casa.almacen, *gastada)), llave);
+    const auto [estado, perdida] = renovarCon(casa.servidor->direccion(), *gastada, llave);
+    QCOMPARE(estado, 200);
+    const QString nueva = perdida.value(QStringLiteral("renovacion")).toString();
+    QVERIFY(!nueva.isEmpty());
+
+    const QString ajena = LlaveDeRenovacion::conSecreto(QStringLiteral("otro secreto"), *gastada);
+    QVERIFY(ajena != llave);
+    QCOMPARE(renovarCon(casa.servidor->direccion(), *gastada, ajena).first, 401);
+
+    SesionNas &sesion = casa.nueva();
+    esperarTarea(sesion.arrancar());
+    QCOMPARE(sesion.estado(), Estado::adentro);
+    QCOMPARE(sesion.persona()->usuario, texto(demo::usuarioAna));
+    QTRY_COMPARE(almacen->valor(CuentasNas::claveRenovacion(cuenta)), std::optional(nueva));
 }

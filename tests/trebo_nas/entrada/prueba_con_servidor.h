@@ -13,4 +13,5 @@ private Q_SLOTS:
     void renovacionRechazadaBorraElSecretoReal();
     void sesionDeOtroNasSeRechaza();
     void dosProcesosRenuevanALaVez();
+    void renovacionPerdidaSeRecupera();
 };

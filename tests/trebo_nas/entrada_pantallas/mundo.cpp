@@ -33,6 +33,8 @@ Mundo::Mundo(Opciones opciones)
     delServidor.demo = opciones.demo;
     delServidor.puerto = opciones.puerto;
     delServidor.direccionSegura = opciones.direccionSegura;
+    // Sign-ins are many here and the request limit is short; the default's cost is the server's test.
+    delServidor.iteracionesClave = 1000;
     m_servidor = std::make_unique<prueba::ServidorPrueba>(delServidor);
     if (!m_servidor->arrancar())
         qFatal("the test server did not start");

@@ -14,6 +14,8 @@
 #include "entrada/pantallas/selector_de_cuentas.h"
 #include "red/plazos.h"
 
+#include <QScopeGuard>
+
 #include <QCoro/QCoroSignal>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -423,6 +425,9 @@ private Q_SLOTS:
         pantalla->ponerCorreo(ana);
         pantalla->ponerClave(claveAna);
 
+        // The sign-in waits at the NAS for as long as the changes below take, however slow the machine.
+        const auto limite = std::exchange(Plazos::pedido, std::chrono::milliseconds(30s));
+        const auto restaurar = qScopeGuard([limite] { Plazos::pedido = limite; });
         mundo.servidor().colgarEn(QStringLiteral("/api/sesion/entrar"));
         pantalla->entrar();
         ESPERAR(mundo.servidor().pedidosA(QStringLiteral("/api/sesion/entrar")) == 1);
@@ -654,17 +659,31 @@ private Q_SLOTS:
         QVERIFY(!pantalla->entrando());
     }
 
+    // The page's error, or a code the NAS does not take: the passkey's own message, never the
+    // one about the connection.
+    void llaveConErrorSacude_data()
+    {
+        QTest::addColumn<QString>("vuelta");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("la página") << QStringLiteral("error=llave_desconocida")
+                                   << QStringLiteral("That passkey no longer opens Docs");
+        QTest::newRow("código equivocado") << QStringLiteral("codigo=no-es-un-codigo")
+                                           << QStringLiteral("The passkey couldn’t be used. Try again.");
+    }
+
     void llaveConErrorSacude()
     {
+        QFETCH(QString, vuelta);
+        QFETCH(QString, mensaje);
         Mundo mundo;
         mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
         mundo.arrancar();
-        mundo.ventana().alAbrir([](const QUrl &) { return VentanaWebFalsa::vuelta(QStringLiteral("error=llave_desconocida")); });
+        mundo.ventana().alAbrir([vuelta](const QUrl &) { return VentanaWebFalsa::vuelta(vuelta); });
         auto pantalla = mundo.pantalla();
         ESPERAR(pantalla->direcciones()->elegida().has_value());
 
         QCOMPARE(esperarTarea(pantalla->conLlaveAhora()), true);
-        QVERIFY(pantalla->error().startsWith(QLatin1String("That passkey no longer opens Docs")));
+        QVERIFY2(pantalla->error().startsWith(mensaje), qPrintable(pantalla->error()));
         QCOMPARE(pantalla->fallos(), 1);
         QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::afuera);
     }
