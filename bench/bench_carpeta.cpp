@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -107,13 +108,19 @@ int main(int argc, char **argv)
     // The screen is made and its listing asked for: from here on the UI thread must not stall.
     tic.start();
 
-    // The first frame drawn once the rows are in the view.
+    // The first frame drawn once the rows are in the view: the scene is taken over while the UI
+    // thread waits, so a frame synchronised after the rows arrived is the first to show them.
+    std::atomic_bool filasEnLaEscena = false;
+    QObject::connect(&ventana, &QQuickWindow::beforeSynchronizing, &app, [&] {
+        if (estado->estado() == EstadoCarpeta::lista)
+            filasEnLaEscena = true;
+    }, Qt::DirectConnection);
     qint64 primerasFilas = -1;
     QList<qint64> cuadros;
     bool desplazando = false;
     QObject::connect(&ventana, &QQuickWindow::frameSwapped, &app, [&] {
         const qint64 ahora = reloj.elapsed();
-        if (primerasFilas < 0 && estado->estado() == EstadoCarpeta::lista)
+        if (primerasFilas < 0 && filasEnLaEscena)
             primerasFilas = ahora;
         if (desplazando)
             cuadros.append(ahora);

@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 construccion=${1:-build/bench}
 
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
 cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$construccion" --target bench_carpeta servidor_prueba -j 4 >/dev/null
+cmake --build "$construccion" --target bench_carpeta servidor_prueba -j 3 >/dev/null
 servidor="$construccion/servidor_prueba/servidor_prueba"
 
 trabajo=$(mktemp -d)
@@ -48,5 +49,7 @@ print(f"| folder of {r['entradas']} entries | measured | goal |")
 print("|---|---|---|")
 print(f"| listing arrived -> first rows drawn | {r['respuesta_a_filas_ms']} ms | < 300 ms |")
 print(f"| longest UI-thread stall | {r['parada_maxima_ms']} ms | < 50 ms |")
+print(f"| (longest stall ended {r['parada_tras_la_llegada_ms']} ms after the listing arrived) | | |")
 print(f"| frames on time while scrolling ({r['cuadros']} frames) | {100 * r['cuadros_a_tiempo']:.1f} % | >= 95 % |")
 PY
+echo "Load average while measuring (1, 5, 15 min): $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -151,17 +151,21 @@ QCoro::Task<QList<Lugar>> ClienteDocs::lugares()
 QCoro::Task<Contenido> ClienteDocs::carpeta(QString ruta)
 {
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
-    const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("GET", u"/api/docs/carpeta"_s, consulta);
+    // A listing of many thousand entries is megabytes: its bytes are neither copied nor read on
+    // the UI thread.
+    auto bloque = std::make_shared<ClienteNasDocs::Bloque>();
+    const RespuestaHttp respuesta = co_await vivo(m_nas).pedirEnBloque(u"/api/docs/carpeta"_s, consulta, bloque);
     revisarRespuesta(respuesta);
-    // A listing of many thousand entries takes longer than a frame to read: off the UI thread.
-    QFuture<std::variant<Contenido, ErrorDeForma>> lectura = QtConcurrent::run([cuerpo = respuesta.cuerpo]()
-        -> std::variant<Contenido, ErrorDeForma> {
-        try {
-            return LectorDeCarpeta::leer(cuerpo);
-        } catch (const ErrorDeForma &error) {
-            return error;
-        }
-    });
+    QFuture<std::variant<Contenido, ErrorDeForma>> lectura = QtConcurrent::run(
+        [bloque = std::exchange(bloque, {}), cuerpo = respuesta.cuerpo]() mutable -> std::variant<Contenido, ErrorDeForma> {
+            // The block is let go here, off the UI thread.
+            const auto suyo = std::exchange(bloque, {});
+            try {
+                return LectorDeCarpeta::leer(suyo->datos ? suyo->bytes() : QByteArrayView(cuerpo));
+            } catch (const ErrorDeForma &error) {
+                return error;
+            }
+        });
     std::variant<Contenido, ErrorDeForma> leido = co_await lectura;
     if (const auto *error = std::get_if<ErrorDeForma>(&leido))
         throw *error;

@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The largest answer taken into one block by the network thread (pedirEnBloque).
+constexpr qint64 bloqueMaximo = qint64(1) << 30;
 // Bytes taken from the network per read while streaming to disk.
 constexpr qint64 trozoDeDescarga = 1 << 20;
 // The whole-answer limit of a download to disk. A transfer of any size must fit in it; a dead
@@ -214,14 +216,21 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::bajarADisco(QString ruta, Consulta co
     co_return co_await hacerPedido("GET", std::move(ruta), std::move(consulta), {}, destino, {});
 }
 
+QCoro::Task<RespuestaHttp> ClienteNasDocs::pedirEnBloque(QString ruta, Consulta consulta,
+                                                         std::shared_ptr<Bloque> bloque)
+{
+    co_return co_await hacerPedido("GET", std::move(ruta), std::move(consulta), {}, nullptr, {},
+                                   std::move(bloque));
+}
+
 QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QString ruta,
                                                        Consulta consulta, Cuerpo cuerpo,
                                                        std::shared_ptr<Destino> destino,
-                                                       QPointer<Corte> corte)
+                                                       QPointer<Corte> corte, std::shared_ptr<Bloque> bloque)
 {
     const bool conBytes = std::holds_alternative<QByteArray>(cuerpo);
     const bool conCorte = !corte.isNull();
-    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte, conBytes](
+    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte, conBytes, bloque](
                        ConLlave &http, const QUrl &direccion) -> QNetworkReply * {
         // A stopped request never goes out again, whatever try the pipeline is on.
         if (conCorte && (!corte || corte->cortado()))
@@ -241,9 +250,24 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
             RedConCurl::deArchivo(pedido);
         if (destino)
             destino->preparar(pedido);
+        if (bloque) {
+            // Qt writes an uncompressed body of known length straight into one block of its own.
+            pedido.setRawHeader("Accept-Encoding", "identity");
+            pedido.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, bloqueMaximo);
+            *bloque = {};
+        }
         QNetworkReply *reply = http.send(pedido, metodo, datos);
         if (destino && reply)
             destino->vigilar(reply, destino);
+        if (bloque && reply) {
+            // Connected before the pipeline waits for the end, so the block is taken first.
+            QObject::connect(reply, &QNetworkReply::finished, reply, [bloque, reply] {
+                const auto datos = reply->attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
+                const qint64 largo = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+                if (datos && reply->error() == QNetworkReply::NoError && reply->bytesAvailable() == largo)
+                    *bloque = {datos, largo};
+            });
+        }
         if (corte && reply)
             QObject::connect(corte, &Corte::alCortar, reply, &QNetworkReply::abort);
         return reply;

@@ -5,7 +5,9 @@
 #include "red/respuesta_http.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QJsonObject>
 #include <QString>
 #include <QUrl>
@@ -73,6 +75,22 @@ public:
     QCoro::Task<RespuestaHttp> bajarADisco(QString ruta, Consulta consulta, QString archivo,
                                            std::shared_ptr<Bajada> bajada);
 
+    // The successful body of a large answer, left in the block the network thread wrote it into,
+    // so that the UI thread never copies it. Empty when the answer came the ordinary way.
+    struct Bloque
+    {
+        QSharedPointer<char> datos;
+        qint64 largo = 0;
+
+        QByteArrayView bytes() const { return QByteArrayView(datos.data(), datos ? largo : 0); }
+    };
+
+    // GET like `pedir`, for answers that may be many megabytes (a folder listing): a successful
+    // body that announced its length is asked for as it is ("Accept-Encoding: identity") and
+    // lands in `bloque`, and the answer handed back has an empty body; any other answer keeps its
+    // body as `pedir` does.
+    QCoro::Task<RespuestaHttp> pedirEnBloque(QString ruta, Consulta consulta, std::shared_ptr<Bloque> bloque);
+
     // An absolute address on the NAS in use that carries the access token as "t", only when that
     // address is proven to be the account's NAS.
     QCoro::Task<QUrl> direccionConSesion(QString ruta, Consulta consulta = {});
@@ -81,5 +99,5 @@ private:
     struct Destino;
     QCoro::Task<RespuestaHttp> hacerPedido(QByteArray metodo, QString ruta, Consulta consulta,
                                            Cuerpo cuerpo, std::shared_ptr<Destino> destino,
-                                           QPointer<Corte> corte);
+                                           QPointer<Corte> corte, std::shared_ptr<Bloque> bloque = {});
 };

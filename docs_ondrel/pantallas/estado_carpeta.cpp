@@ -4,6 +4,7 @@
 #include "docs_ondrel/pantallas/registro_pantallas_docs.h"
 
 #include <QCoro/QCoroFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 EstadoCarpeta::EstadoCarpeta(QObject *parent) : QObject(parent), m_modelo(new ModeloDeEntradas(this)) {}
@@ -96,15 +97,33 @@ QCoro::Task<> EstadoCarpeta::pedir(QPointer<EstadoCarpeta> estado, QPointer<Clie
     Q_EMIT estado->cambio();
 }
 
+namespace {
+
+// Freeing a hundred thousand entries takes longer than a frame: a large replaced listing is let
+// go on the thread pool. Entries still shared with what is shown only lose a reference there.
+constexpr qsizetype muchas = 1000;
+
+template<typename T>
+void soltarAparte(T valor)
+{
+    QThreadPool::globalInstance()->start([valor = std::move(valor)]() mutable { valor = T(); });
+}
+
+} // namespace
+
 void EstadoCarpeta::recibir(const Contenido &contenido)
 {
+    if (m_contenido && m_contenido->entradas().size() >= muchas)
+        soltarAparte(std::move(*m_contenido));
     m_contenido = contenido;
     m_error = false;
-    QSet<QString> quedan;
-    for (const Entrada &entrada : contenido.entradas())
-        if (m_elegidas.contains(entrada.ruta()))
-            quedan.insert(entrada.ruta());
-    m_elegidas = std::move(quedan);
+    if (!m_elegidas.isEmpty()) {
+        QSet<QString> quedan;
+        for (const Entrada &entrada : contenido.entradas())
+            if (m_elegidas.contains(entrada.ruta()))
+                quedan.insert(entrada.ruta());
+        m_elegidas = std::move(quedan);
+    }
     Q_EMIT cambio();
     ordenarDeNuevo();
 }
@@ -151,7 +170,9 @@ QCoro::Task<> EstadoCarpeta::ordenar(QPointer<EstadoCarpeta> estado, QList<Entra
     QList<Entrada> ordenadas = co_await trabajo;
     if (!estado || estado->m_turnoDeOrden != turno)
         co_return;
-    estado->m_modelo->poner(std::move(ordenadas), estado->m_elegidas);
+    QList<Entrada> reemplazadas = estado->m_modelo->poner(std::move(ordenadas), estado->m_elegidas);
+    if (reemplazadas.size() >= muchas)
+        soltarAparte(std::move(reemplazadas));
     estado->m_mostrada = true;
     Q_EMIT estado->cambio();
     Q_EMIT estado->ordenadas();

@@ -27,15 +27,16 @@ QHash<int, QByteArray> ModeloDeEntradas::roleNames() const
     return {{rolEntrada, "entrada"}, {rolRuta, "ruta"}, {rolElegida, "elegida"}};
 }
 
-void ModeloDeEntradas::poner(QList<Entrada> entradas, const QSet<QString> &elegidas)
+QList<Entrada> ModeloDeEntradas::poner(QList<Entrada> entradas, const QSet<QString> &elegidas)
 {
     const bool otraCantidad = entradas.size() != m_entradas.size();
     beginResetModel();
-    m_entradas = std::move(entradas);
+    std::swap(m_entradas, entradas);
     m_elegidas = elegidas;
     endResetModel();
     if (otraCantidad)
         Q_EMIT cuantasCambio();
+    return entradas;
 }
 
 void ModeloDeEntradas::marcar(const QSet<QString> &elegidas)

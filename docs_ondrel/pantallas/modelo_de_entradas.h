@@ -29,7 +29,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     const QList<Entrada> &entradas() const { return m_entradas; }
-    void poner(QList<Entrada> entradas, const QSet<QString> &elegidas);
+    // Takes a whole sorted listing at once: one reset, whatever its size. Gives back the entries
+    // it replaced, so that the caller can let a large listing go off the UI thread.
+    [[nodiscard]] QList<Entrada> poner(QList<Entrada> entradas, const QSet<QString> &elegidas);
     // Marks exactly these paths as selected and tells the views which rows changed.
     void marcar(const QSet<QString> &elegidas);
 

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSharedPointer>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -122,6 +123,11 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
     recepcion.fin = Recepcion::Fin::completa;
     recepcion.respuesta.estado = estado.toInt();
     recepcion.respuesta.encabezados = reply->rawHeaderPairs();
-    recepcion.respuesta.cuerpo = reply->readAll();
+    // A body that Qt wrote into a block of its own (the request asked for one) stays there for
+    // the request's owner: copying megabytes here would hold up the UI thread.
+    const bool enBloque = reply->request().attribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute).isValid()
+                          && reply->attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
+    if (!enBloque)
+        recepcion.respuesta.cuerpo = reply->readAll();
     co_return recepcion;
 }

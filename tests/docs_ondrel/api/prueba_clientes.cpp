@@ -2,6 +2,8 @@
 // addresses with the session) and on a scripted network (what exactly goes out).
 #include "prueba_clientes.h"
 
+#include "docs_ondrel/api/lector_de_carpeta.h"
+
 #include "docs_ondrel/api/cliente_casa.h"
 #include "docs_ondrel/api/cliente_docs.h"
 #include "docs_ondrel/api/error_de_forma.h"
@@ -99,6 +101,31 @@ void PruebaClientes::lugaresYCarpeta()
     QVERIFY(!lugares.isEmpty());
     const Contenido contenido = esperarTarea(m_docs->carpeta(m_lugar));
     QVERIFY(contenido.escribible());
+}
+
+// A listing's body stays in the block the network thread wrote; the answer carries no copy.
+void PruebaClientes::carpetaEnUnBloque()
+{
+    auto bloque = std::make_shared<ClienteNasDocs::Bloque>();
+    const RespuestaHttp respuesta
+        = esperarTarea(m_nas->pedirEnBloque(u"/api/docs/carpeta"_s, {{u"ruta"_s, m_lugar}}, bloque));
+    QCOMPARE(respuesta.estado, 200);
+    QVERIFY(respuesta.cuerpo.isEmpty());
+    QVERIFY(bloque->datos);
+    QVERIFY(bloque->largo > 0);
+    const Contenido enBloque = LectorDeCarpeta::leer(bloque->bytes());
+    const Contenido contenido = esperarTarea(m_docs->carpeta(m_lugar));
+    QCOMPARE(enBloque.entradas().size(), contenido.entradas().size());
+    QVERIFY(!contenido.entradas().isEmpty());
+    QCOMPARE(enBloque.entradas().first().ruta(), contenido.entradas().first().ruta());
+
+    // An error answer keeps its body, to be judged as any other.
+    m_servidor->forzarEstado(u"/api/docs/carpeta"_s, 404, u"{\"error\":\"ruta_invalida\"}"_s);
+    const RespuestaHttp fallida
+        = esperarTarea(m_nas->pedirEnBloque(u"/api/docs/carpeta"_s, {{u"ruta"_s, m_lugar}}, bloque));
+    QCOMPARE(fallida.estado, 404);
+    QVERIFY(!bloque->datos);
+    QVERIFY(fallida.cuerpo.contains("ruta_invalida"));
 }
 
 void PruebaClientes::carpetaInexistente()

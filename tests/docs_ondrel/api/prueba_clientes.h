@@ -25,6 +25,7 @@ private Q_SLOTS:
 
     void lugaresYCarpeta();
     void carpetaInexistente();
+    void carpetaEnUnBloque();
     void pedirTras401();
     void erroresSinJson_data();
     void erroresSinJson();

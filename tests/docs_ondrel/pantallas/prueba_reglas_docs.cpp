@@ -188,6 +188,61 @@ private Q_SLOTS:
         QCOMPARE(estado.cuantasElegidas(), 0);
     }
 
+    // A listing reaches the views in one piece: one reset and no per-row signals, whatever its
+    // size; the entries it replaced are handed back to be let go elsewhere.
+    void elModeloTomaLaListaEntera()
+    {
+        ModeloDeEntradas modelo;
+        QSignalSpy reinicios(&modelo, &QAbstractItemModel::modelReset);
+        QSignalSpy filasNuevas(&modelo, &QAbstractItemModel::rowsInserted);
+        QSignalSpy cambios(&modelo, &QAbstractItemModel::dataChanged);
+        QSignalSpy cuantas(&modelo, &ModeloDeEntradas::cuantasCambio);
+        QList<Entrada> muchas;
+        for (int i = 0; i < 5000; ++i)
+            muchas.append(archivo(QStringLiteral("f%1").arg(i, 5, 10, QLatin1Char('0'))));
+
+        QVERIFY(modelo.poner(muchas, {QStringLiteral("/c/f00002")}).isEmpty());
+        QCOMPARE(reinicios.count(), 1);
+        QCOMPARE(filasNuevas.count(), 0);
+        QCOMPARE(cambios.count(), 0);
+        QCOMPARE(cuantas.count(), 1);
+        QCOMPARE(modelo.rowCount(), 5000);
+        QCOMPARE(modelo.data(modelo.index(4999), ModeloDeEntradas::rolRuta).toString(), QStringLiteral("/c/f04999"));
+        QCOMPARE(modelo.data(modelo.index(2), ModeloDeEntradas::rolElegida).toBool(), true);
+        QCOMPARE(modelo.data(modelo.index(3), ModeloDeEntradas::rolElegida).toBool(), false);
+
+        // The same number of rows in another order: one more reset, the count unchanged.
+        QList<Entrada> alReves(muchas.rbegin(), muchas.rend());
+        const QList<Entrada> reemplazadas = modelo.poner(alReves, {});
+        QCOMPARE(reemplazadas.size(), 5000);
+        QCOMPARE(reemplazadas.first().ruta(), QStringLiteral("/c/f00000"));
+        QCOMPARE(reinicios.count(), 2);
+        QCOMPARE(cuantas.count(), 1);
+        QCOMPARE(modelo.entradas().first().ruta(), QStringLiteral("/c/f04999"));
+        QCOMPARE(modelo.data(modelo.index(4997), ModeloDeEntradas::rolElegida).toBool(), false);
+    }
+
+    // A new listing replaces a large one shown before: the new one is sorted and shown, the
+    // selection keeps only what still exists.
+    void unaListaGrandeReemplazaOtra()
+    {
+        EstadoCarpeta estado;
+        QList<Entrada> primera;
+        for (int i = 0; i < 3000; ++i)
+            primera.append(archivo(QStringLiteral("f%1").arg(2999 - i, 4, 10, QLatin1Char('0'))));
+        mostrar(estado, primera);
+        QCOMPARE(estado.modelo()->entradas().first().nombre(), QStringLiteral("f0000"));
+        estado.empezarAElegir();
+        QVERIFY(!estado.tocar(0));
+        QVERIFY(!estado.tocar(1));
+        QCOMPARE(estado.cuantasElegidas(), 2);
+
+        mostrar(estado, {archivo(QStringLiteral("f0001")), archivo(QStringLiteral("b"))});
+        QCOMPARE(nombres(*estado.modelo()), (QStringList{QStringLiteral("b"), QStringLiteral("f0001")}));
+        QCOMPARE(estado.cuantasElegidas(), 1);
+        QCOMPARE(estado.modelo()->data(estado.modelo()->index(1), ModeloDeEntradas::rolElegida).toBool(), true);
+    }
+
     void losEstadosDelCuerpo()
     {
         EstadoCarpeta estado;
