@@ -34,6 +34,12 @@ Item {
         source: direccion.direccion
         videoOutput: salida
         audioOutput: AudioOutput {}
+        // Paused rather than stopped once loaded, so a video shows its first picture.
+        onMediaStatusChanged: {
+            if (mediaStatus === MediaPlayer.LoadedMedia && pagina.esVideo
+                    && playbackState === MediaPlayer.StoppedState)
+                pause()
+        }
     }
 
     VideoOutput {
