@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -313,6 +315,9 @@ void PruebaLlevar::abrirDosVecesMismaCopia()
 
 void PruebaLlevar::carpetaTemporalPrivada()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("The folder's rights are checked here as POSIX modes; Windows gives it an ACL.");
+#else
     const QString ruta = m_local.filePath(u"privada"_s);
     CarpetaTemporalPrivada temporal(ruta);
     QCOMPARE(temporal.ruta(), ruta);
@@ -330,6 +335,7 @@ void PruebaLlevar::carpetaTemporalPrivada()
     QVERIFY(QFile::link(m_local.filePath(u"privada"_s), enlace));
     CarpetaTemporalPrivada trampa(enlace);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, trampa.ruta());
+#endif
 }
 
 void PruebaLlevar::compartidorAbreLaCarpetaSinGestor()
