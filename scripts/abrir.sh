@@ -20,6 +20,12 @@ echo "Sign in to Docs with the address: localhost"
 echo "(the demo users and passwords are printed above by the server)"
 echo
 
+# The passkey window's browser engine will not start as root with its sandbox on; a demo run as
+# root (a fresh machine) turns the sandbox off for this run only. The app never does it itself.
+if [ "$(id -u)" = 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$bin/runner/Docs"
 else
