@@ -62,10 +62,13 @@ Popup {
         }
         Text {
             id: mensaje
+            objectName: "mensaje"
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             width: acciones.x - 16 - 8
             text: aviso.texto
+            // Messages carry file and people's names, shown as typed.
+            textFormat: Text.PlainText
             color: Tema.oscuro ? Tema.grises.tinta : Tema.grises.fondoPagina
             font.pixelSize: 14
             wrapMode: Text.Wrap

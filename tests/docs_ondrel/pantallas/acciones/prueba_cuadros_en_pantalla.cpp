@@ -192,6 +192,19 @@ void PruebaCuadrosEnPantalla::unAvisoALaVez()
     QCOMPARE(deshechos, 1);
 }
 
+void PruebaCuadrosEnPantalla::avisoConNombreComoSeEscribio()
+{
+    // A file named like markup is shown as typed in the message, not as bold text.
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    const QString texto = u"<b>Plan</b>.txt was removed"_s;
+    cuadros.avisar(texto);
+    QTRY_VERIFY(abierto("Aviso_"));
+    QQuickItem *mensaje = abierto("Aviso_")->findChild<QQuickItem *>(u"mensaje"_s);
+    QVERIFY(mensaje);
+    QCOMPARE(mensaje->property("text").toString(), texto);
+    QCOMPARE(mensaje->property("textFormat").toInt(), 0); // Text.PlainText
+}
+
 void PruebaCuadrosEnPantalla::avisoDeDescargaSeVaConElla()
 {
     CuadrosEnQml cuadros(m_pantalla, nullptr);

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void menu_data();
     void menu();
     void unAvisoALaVez();
+    void avisoConNombreComoSeEscribio();
     void avisoDeDescargaSeVaConElla();
     void atajosYZonaDeSoltar();
 
