@@ -23,6 +23,8 @@ public:
         comprimido,
         texto,
         otro,
+        // QML reads enumeration values only by capitalised names.
+        Otro = otro,
     };
     Q_ENUM(Valor)
 

@@ -11,7 +11,7 @@ Item {
     property real lado: 40
     property bool sinMiniatura: false
     property FuenteDeMiniaturas miniaturas: null
-    readonly property int clase: entrada ? entrada.clase : Clase.otro
+    readonly property int clase: entrada ? entrada.clase : Clase.Otro
 
     implicitWidth: lado
     implicitHeight: lado

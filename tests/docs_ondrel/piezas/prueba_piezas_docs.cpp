@@ -233,6 +233,15 @@ private Q_SLOTS:
                  Iconos::instancia()->glifo(u"carpeta"_s));
     }
 
+    void iconoSinEntradaEsOtro()
+    {
+        // Before its entry arrives the icon is the plain file's, not a QML error.
+        Escena escena;
+        QQuickItem *icono = escena.cargar("import DocsOndrel.Piezas\nIconoDeTipo { width: 40; height: 40 }");
+        QVERIFY(icono);
+        QCOMPARE(icono->property("clase").toInt(), int(Clase::otro));
+    }
+
     void elNombreDeLugar_data()
     {
         QTest::addColumn<QString>("idioma");
