@@ -1,30 +1,8 @@
 #include "respuesta_falsa.h"
 
-#include <cstring>
+#include "red/error_de_estado.h"
 
-namespace {
-// The error Qt 6.4's HTTP backend reports for a status of 400 or more. It is not a status table:
-// 400 and 418 share one code, 407 comes as a proxy error. A test compares this with a real
-// QNetworkAccessManager on loopback.
-QNetworkReply::NetworkError errorDeEstado(int estado)
-{
-    switch (estado) {
-    case 400: return QNetworkReply::ProtocolInvalidOperationError;
-    case 401: return QNetworkReply::AuthenticationRequiredError;
-    case 403: return QNetworkReply::ContentAccessDenied;
-    case 404: return QNetworkReply::ContentNotFoundError;
-    case 405: return QNetworkReply::ContentOperationNotPermittedError;
-    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409: return QNetworkReply::ContentConflictError;
-    case 410: return QNetworkReply::ContentGoneError;
-    case 418: return QNetworkReply::ProtocolInvalidOperationError;
-    case 500: return QNetworkReply::InternalServerError;
-    case 501: return QNetworkReply::OperationNotImplementedError;
-    case 503: return QNetworkReply::ServiceUnavailableError;
-    default: return estado > 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
-    }
-}
-} // namespace
+#include <cstring>
 
 RespuestaFalsa::RespuestaFalsa(const QNetworkRequest &pedido, QNetworkAccessManager::Operation operacion,
                                const QByteArray &verbo, QObject *parent)
@@ -68,7 +46,7 @@ void RespuestaFalsa::terminar(const Contestacion &contestacion)
     cuerpo_ = contestacion.cuerpo;
     Q_EMIT metaDataChanged();
     if (contestacion.estado >= 400) {
-        const NetworkError error = errorDeEstado(contestacion.estado);
+        const NetworkError error = errorDeEstadoHttp(contestacion.estado);
         setError(error, QStringLiteral("estado %1").arg(contestacion.estado));
         Q_EMIT errorOccurred(error);
     }

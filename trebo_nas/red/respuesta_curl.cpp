@@ -1,6 +1,7 @@
 #include "red/respuesta_curl.h"
 
 #include "red/bucle_curl.h"
+#include "red/error_de_estado.h"
 
 #include <QHash>
 
@@ -15,38 +16,6 @@ namespace {
 // still in the processor's cache when it is copied on.
 constexpr long bufferDeBajada = 128 * 1024;
 constexpr long bufferDeSubida = 256 * 1024;
-
-// Qt's code for an HTTP error status (as its own HTTP backend gives it).
-QNetworkReply::NetworkError errorDeEstado(int estado)
-{
-    switch (estado) {
-    case 400:
-    case 418:
-        return QNetworkReply::ProtocolInvalidOperationError;
-    case 401:
-        return QNetworkReply::AuthenticationRequiredError;
-    case 403:
-        return QNetworkReply::ContentAccessDenied;
-    case 404:
-        return QNetworkReply::ContentNotFoundError;
-    case 405:
-        return QNetworkReply::ContentOperationNotPermittedError;
-    case 407:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409:
-        return QNetworkReply::ContentConflictError;
-    case 410:
-        return QNetworkReply::ContentGoneError;
-    case 500:
-        return QNetworkReply::InternalServerError;
-    case 501:
-        return QNetworkReply::OperationNotImplementedError;
-    case 503:
-        return QNetworkReply::ServiceUnavailableError;
-    default:
-        return estado >= 500 ? QNetworkReply::UnknownServerError : QNetworkReply::UnknownContentError;
-    }
-}
 
 // Qt's code for a transfer that libcurl could not complete. A connection lost after the status
 // line keeps a code below 100, as with Qt, so that the answer counts as incomplete.
@@ -391,7 +360,7 @@ void RespuestaCurl::terminar(int resultado)
         return;
     }
     if (m_estado >= 400) {
-        fallar(errorDeEstado(m_estado), QStringLiteral("%1 %2").arg(m_estado).arg(QString::fromLatin1(m_razon)));
+        fallar(errorDeEstadoHttp(m_estado), QStringLiteral("%1 %2").arg(m_estado).arg(QString::fromLatin1(m_razon)));
         return;
     }
     m_cuerpo = QByteArray();
