@@ -16,7 +16,14 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAK
 [ -f "$construccion/CMakeCache.txt" ] || cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$construccion" --target bench_docs servidor_prueba docs-cli -j 4 >/dev/null
 
-trabajo=$(mktemp -d)
+# The files live in memory when there is room (the 1 GiB file, its chunks for curl, the server's
+# copies and a download: about 5 GiB), so that neither side is timed against the disk's write-back.
+lugar=/tmp
+if [ -d /dev/shm ] && [ "$(df --output=avail -k /dev/shm | tail -1)" -gt $((6 * 1024 * 1024)) ]; then
+    lugar=/dev/shm
+fi
+trabajo=$(mktemp -d -p "$lugar")
+echo >&2 "Working files in $lugar."
 trap 'rm -rf "$trabajo"' EXIT
 export TRABAJO=$trabajo
 

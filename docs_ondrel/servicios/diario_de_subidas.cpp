@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +48,48 @@ std::optional<DiarioDeSubidas::Apunte> desdeJson(const QJsonValue &valor)
     return a;
 }
 
+QList<DiarioDeSubidas::Apunte> leerDe(const QString &ruta)
+{
+    QList<DiarioDeSubidas::Apunte> apuntes;
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return apuntes;
+    const QJsonArray lista = QJsonDocument::fromJson(archivo.readAll()).array();
+    for (const QJsonValue &valor : lista) {
+        if (const auto apunte = desdeJson(valor))
+            apuntes.append(*apunte);
+    }
+    return apuntes;
+}
+
+void escribirEn(const QString &ruta, const QList<DiarioDeSubidas::Apunte> &apuntes)
+{
+    if (apuntes.isEmpty()) {
+        QFile::remove(ruta);
+        return;
+    }
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QJsonArray lista;
+    for (const DiarioDeSubidas::Apunte &a : apuntes)
+        lista.append(aJson(a));
+    // Whole or not at all: a crash while writing leaves the previous journal.
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(QJsonDocument(lista).toJson(QJsonDocument::Compact)) < 0
+        || !archivo.commit())
+        qCDebug(registroServicios) << "no se pudo guardar el diario de subidas:" << archivo.errorString();
+}
+
+// The one thread that writes every journal of this program, one change after another.
+QThreadPool &escritor()
+{
+    struct Escritor : QThreadPool
+    {
+        Escritor() { setMaxThreadCount(1); }
+    };
+    static Escritor hilo;
+    return hilo;
+}
+
 } // namespace
 
 DiarioDeSubidas::DiarioDeSubidas(const QString &cuenta)
@@ -58,45 +101,46 @@ DiarioDeSubidas::DiarioDeSubidas(const QString &cuenta)
     m_ruta = carpetaDeDatos() + "/subidas-"_L1 + QString::fromLatin1(resumen.toHex().left(16)) + ".json"_L1;
 }
 
+DiarioDeSubidas::~DiarioDeSubidas()
+{
+    escritor().waitForDone();
+}
+
 QList<DiarioDeSubidas::Apunte> DiarioDeSubidas::leer() const
 {
-    QList<Apunte> apuntes;
     if (!activo())
-        return apuntes;
-    QFile archivo(m_ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return apuntes;
-    const QJsonArray lista = QJsonDocument::fromJson(archivo.readAll()).array();
-    for (const QJsonValue &valor : lista) {
-        if (const auto apunte = desdeJson(valor))
-            apuntes.append(*apunte);
-    }
-    return apuntes;
+        return {};
+    escritor().waitForDone();
+    return leerDe(m_ruta);
 }
 
 void DiarioDeSubidas::guardar(const Apunte &apunte)
 {
     if (!activo())
         return;
-    QList<Apunte> apuntes = leer();
-    const auto mismo = std::find_if(apuntes.begin(), apuntes.end(),
-                                    [&](const Apunte &a) { return a.id == apunte.id; });
-    if (mismo == apuntes.end())
-        apuntes.append(apunte);
-    else if (*mismo == apunte)
-        return;
-    else
-        *mismo = apunte;
-    escribir(apuntes);
+    escritor().start([ruta = m_ruta, apunte] {
+        QList<Apunte> apuntes = leerDe(ruta);
+        const auto mismo = std::find_if(apuntes.begin(), apuntes.end(),
+                                        [&](const Apunte &a) { return a.id == apunte.id; });
+        if (mismo == apuntes.end())
+            apuntes.append(apunte);
+        else if (*mismo == apunte)
+            return;
+        else
+            *mismo = apunte;
+        escribirEn(ruta, apuntes);
+    });
 }
 
 void DiarioDeSubidas::quitar(const QString &id)
 {
     if (!activo())
         return;
-    QList<Apunte> apuntes = leer();
-    if (apuntes.removeIf([&](const Apunte &a) { return a.id == id; }) > 0)
-        escribir(apuntes);
+    escritor().start([ruta = m_ruta, id] {
+        QList<Apunte> apuntes = leerDe(ruta);
+        if (apuntes.removeIf([&](const Apunte &a) { return a.id == id; }) > 0)
+            escribirEn(ruta, apuntes);
+    });
 }
 
 std::optional<DiarioDeSubidas::Apunte> DiarioDeSubidas::buscar(const QString &archivo, const QString &carpeta,
@@ -109,19 +153,3 @@ std::optional<DiarioDeSubidas::Apunte> DiarioDeSubidas::buscar(const QString &ar
     return std::nullopt;
 }
 
-void DiarioDeSubidas::escribir(const QList<Apunte> &apuntes) const
-{
-    if (apuntes.isEmpty()) {
-        QFile::remove(m_ruta);
-        return;
-    }
-    QDir().mkpath(QFileInfo(m_ruta).absolutePath());
-    QJsonArray lista;
-    for (const Apunte &a : apuntes)
-        lista.append(aJson(a));
-    // Whole or not at all: a crash while writing leaves the previous journal.
-    QSaveFile archivo(m_ruta);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(QJsonDocument(lista).toJson(QJsonDocument::Compact)) < 0
-        || !archivo.commit())
-        qCDebug(registroServicios) << "no se pudo guardar el diario de subidas:" << archivo.errorString();
-}

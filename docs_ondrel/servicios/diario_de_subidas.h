@@ -9,6 +9,8 @@
 // What stays on disk of the uploads of one account that have not finished, so that a later run
 // can show them and continue them from the server's count. One small JSON file per account in the
 // app's data folder; it holds paths, sizes and upload ids, never a token.
+// Changes reach the disk on a thread of their own, in the order they were made, so a synced write
+// never holds up the upload it records; reads, and the journal's end, wait for them.
 class DOCS_SERVICIOS_EXPORT DiarioDeSubidas
 {
 public:
@@ -27,6 +29,9 @@ public:
 
     // No journal (nothing is kept) when `cuenta` is empty.
     explicit DiarioDeSubidas(const QString &cuenta);
+    ~DiarioDeSubidas();
+    DiarioDeSubidas(const DiarioDeSubidas &) = delete;
+    DiarioDeSubidas &operator=(const DiarioDeSubidas &) = delete;
 
     bool activo() const { return !m_ruta.isEmpty(); }
     const QString &ruta() const { return m_ruta; }
@@ -40,7 +45,6 @@ public:
     std::optional<Apunte> buscar(const QString &archivo, const QString &carpeta, const QString &nombre) const;
 
 private:
-    void escribir(const QList<Apunte> &apuntes) const;
 
     QString m_ruta;
 };

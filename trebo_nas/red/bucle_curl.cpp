@@ -1,10 +1,9 @@
 #include "red/bucle_curl.h"
 
+#include "red/libcurl.h"
 #include "red/respuesta_curl.h"
 
 #include <QSocketNotifier>
-
-#include <curl/curl.h>
 
 // The two notifiers of one socket that libcurl asked to watch.
 struct BucleCurl::Vigias
@@ -41,14 +40,14 @@ struct BucleCurl::Llamadas
                         delete vigias;
                     },
                     Qt::QueuedConnection);
-                curl_multi_assign(bucle->m_multi, socket, nullptr);
+                libcurl().multi_assign(bucle->m_multi, socket, nullptr);
             }
             return 0;
         }
         if (!vigias) {
             vigias = new Vigias(socket, bucle);
             bucle->m_vigias.insert(vigias);
-            curl_multi_assign(bucle->m_multi, socket, vigias);
+            libcurl().multi_assign(bucle->m_multi, socket, vigias);
         }
         vigias->lectura.setEnabled(que == CURL_POLL_IN || que == CURL_POLL_INOUT);
         vigias->escritura.setEnabled(que == CURL_POLL_OUT || que == CURL_POLL_INOUT);
@@ -69,13 +68,11 @@ struct BucleCurl::Llamadas
 BucleCurl::BucleCurl(QObject *parent)
     : QObject(parent)
 {
-    static const bool iniciada = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(iniciada);
-    m_multi = curl_multi_init();
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Llamadas::socket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Llamadas::temporizador);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    m_multi = libcurl().multi_init();
+    libcurl().multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Llamadas::socket);
+    libcurl().multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    libcurl().multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Llamadas::temporizador);
+    libcurl().multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
     m_temporizador.setSingleShot(true);
     connect(&m_temporizador, &QTimer::timeout, this, [this] { accion(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -84,21 +81,21 @@ BucleCurl::~BucleCurl()
 {
     for (RespuestaCurl *respuesta : std::as_const(m_activas))
         quitar(respuesta);
-    curl_multi_cleanup(m_multi);
+    libcurl().multi_cleanup(m_multi);
     qDeleteAll(m_vigias);
 }
 
 void BucleCurl::agregar(RespuestaCurl *respuesta)
 {
     m_activas.insert(respuesta);
-    curl_multi_add_handle(m_multi, respuesta->facil());
+    libcurl().multi_add_handle(m_multi, respuesta->facil());
 }
 
 void BucleCurl::quitar(RespuestaCurl *respuesta)
 {
     if (!m_activas.remove(respuesta))
         return;
-    curl_multi_remove_handle(m_multi, respuesta->facil());
+    libcurl().multi_remove_handle(m_multi, respuesta->facil());
     respuesta->soltarBucle();
 }
 
@@ -117,7 +114,7 @@ void BucleCurl::accion(qintptr socket, int eventos)
 {
     int corriendo = 0;
     m_enCurl = true;
-    curl_multi_socket_action(m_multi, curl_socket_t(socket), eventos, &corriendo);
+    libcurl().multi_socket_action(m_multi, curl_socket_t(socket), eventos, &corriendo);
     m_enCurl = false;
     recoger();
     despachar();
@@ -126,14 +123,14 @@ void BucleCurl::accion(qintptr socket, int eventos)
 void BucleCurl::recoger()
 {
     int quedan = 0;
-    while (CURLMsg *mensaje = curl_multi_info_read(m_multi, &quedan)) {
+    while (CURLMsg *mensaje = libcurl().multi_info_read(m_multi, &quedan)) {
         if (mensaje->msg != CURLMSG_DONE)
             continue;
         CURL *facil = mensaje->easy_handle;
         const CURLcode resultado = mensaje->data.result;
         RespuestaCurl *respuesta = nullptr;
-        curl_easy_getinfo(facil, CURLINFO_PRIVATE, &respuesta);
-        curl_multi_remove_handle(m_multi, facil);
+        libcurl().easy_getinfo(facil, CURLINFO_PRIVATE, &respuesta);
+        libcurl().multi_remove_handle(m_multi, facil);
         if (respuesta && m_activas.remove(respuesta)) {
             respuesta->soltarBucle();
             m_terminadas.append({respuesta, int(resultado)});

@@ -1,6 +1,7 @@
 #include "red/red_con_curl.h"
 
 #include "red/bucle_curl.h"
+#include "red/libcurl.h"
 #include "red/respuesta_curl.h"
 
 #include <QBuffer>
@@ -46,7 +47,6 @@ bool sirve(const QNetworkProxy &proxy, const QUrl &url)
 
 RedConCurl::RedConCurl(QObject *parent)
     : QNetworkAccessManager(parent)
-    , m_bucle(new BucleCurl(this))
 {
     setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -90,8 +90,10 @@ std::optional<QNetworkProxy> RedConCurl::proxyPara(const QUrl &url) const
 
 QNetworkReply *RedConCurl::createRequest(Operation operacion, const QNetworkRequest &pedido, QIODevice *datos)
 {
-    if (!esDeArchivo(pedido))
+    if (!esDeArchivo(pedido) || !LibCurl::abrir())
         return QNetworkAccessManager::createRequest(operacion, pedido, datos);
+    if (!m_bucle)
+        m_bucle = new BucleCurl(this);
     QByteArray cuerpo;
     if (auto *buffer = qobject_cast<QBuffer *>(datos)) {
         cuerpo = buffer->data(); // shared, not copied

@@ -15,7 +15,7 @@ class BucleCurl;
 // network thread in 16 KiB pieces, each with a cross-thread wake-up, and a download's bytes come
 // back the same way; that holds a transfer to a fraction of what the link carries. Both roads take
 // this manager's proxy decision, verify TLS peers against the system's certificates (TLS 1.2 or
-// later) and never follow a redirect.
+// later) and never follow a redirect. A system without libcurl sends those through Qt as well.
 class TREBO_RED_EXPORT RedConCurl : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -38,5 +38,5 @@ protected:
                                  QIODevice *datos) override;
 
 private:
-    BucleCurl *m_bucle;
+    BucleCurl *m_bucle = nullptr; // made with the first file request
 };

@@ -2,10 +2,9 @@
 
 #include "red/bucle_curl.h"
 #include "red/error_de_estado.h"
+#include "red/libcurl.h"
 
 #include <QHash>
-
-#include <curl/curl.h>
 
 #include <cstring>
 
@@ -143,59 +142,59 @@ RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation 
         return;
     }
 
-    CURL *facil = curl_easy_init();
+    CURL *facil = libcurl().easy_init();
     m_facil = facil;
-    curl_easy_setopt(facil, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(facil, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(facil, CURLOPT_URL, pedido.url().toEncoded().constData());
+    libcurl().easy_setopt(facil, CURLOPT_PRIVATE, this);
+    libcurl().easy_setopt(facil, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(facil, CURLOPT_URL, pedido.url().toEncoded().constData());
 
     // Exactly the request's headers: not libcurl's "Accept", nor an "Expect: 100-continue" that
     // would hold the body back for a round trip.
     curl_slist *encabezados = nullptr;
     for (const QByteArray &nombre : pedido.rawHeaderList())
-        encabezados = curl_slist_append(encabezados, (nombre + ": " + pedido.rawHeader(nombre)).constData());
-    encabezados = curl_slist_append(encabezados, "Accept:");
-    encabezados = curl_slist_append(encabezados, "Expect:");
+        encabezados = libcurl().slist_append(encabezados, (nombre + ": " + pedido.rawHeader(nombre)).constData());
+    encabezados = libcurl().slist_append(encabezados, "Accept:");
+    encabezados = libcurl().slist_append(encabezados, "Expect:");
     m_encabezados = encabezados;
-    curl_easy_setopt(facil, CURLOPT_HTTPHEADER, encabezados);
+    libcurl().easy_setopt(facil, CURLOPT_HTTPHEADER, encabezados);
 
     if (verbo == "HEAD") {
-        curl_easy_setopt(facil, CURLOPT_NOBODY, 1L);
+        libcurl().easy_setopt(facil, CURLOPT_NOBODY, 1L);
     } else if (verbo == "GET" && m_cuerpo.isEmpty()) {
-        curl_easy_setopt(facil, CURLOPT_HTTPGET, 1L);
+        libcurl().easy_setopt(facil, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(facil, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_cuerpo.size()));
-        curl_easy_setopt(facil, CURLOPT_READFUNCTION, &Llamadas::leer);
-        curl_easy_setopt(facil, CURLOPT_READDATA, this);
-        curl_easy_setopt(facil, CURLOPT_SEEKFUNCTION, &Llamadas::buscar);
-        curl_easy_setopt(facil, CURLOPT_SEEKDATA, this);
-        curl_easy_setopt(facil, CURLOPT_UPLOAD_BUFFERSIZE, bufferDeSubida);
+        libcurl().easy_setopt(facil, CURLOPT_UPLOAD, 1L);
+        libcurl().easy_setopt(facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_cuerpo.size()));
+        libcurl().easy_setopt(facil, CURLOPT_READFUNCTION, &Llamadas::leer);
+        libcurl().easy_setopt(facil, CURLOPT_READDATA, this);
+        libcurl().easy_setopt(facil, CURLOPT_SEEKFUNCTION, &Llamadas::buscar);
+        libcurl().easy_setopt(facil, CURLOPT_SEEKDATA, this);
+        libcurl().easy_setopt(facil, CURLOPT_UPLOAD_BUFFERSIZE, bufferDeSubida);
         if (verbo != "PUT")
-            curl_easy_setopt(facil, CURLOPT_CUSTOMREQUEST, verbo.constData());
+            libcurl().easy_setopt(facil, CURLOPT_CUSTOMREQUEST, verbo.constData());
     }
-    curl_easy_setopt(facil, CURLOPT_BUFFERSIZE, bufferDeBajada);
-    curl_easy_setopt(facil, CURLOPT_WRITEFUNCTION, &Llamadas::escribir);
-    curl_easy_setopt(facil, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(facil, CURLOPT_HEADERFUNCTION, &Llamadas::cabecera);
-    curl_easy_setopt(facil, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(facil, CURLOPT_XFERINFOFUNCTION, &Llamadas::avance);
-    curl_easy_setopt(facil, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(facil, CURLOPT_NOPROGRESS, 0L);
+    libcurl().easy_setopt(facil, CURLOPT_BUFFERSIZE, bufferDeBajada);
+    libcurl().easy_setopt(facil, CURLOPT_WRITEFUNCTION, &Llamadas::escribir);
+    libcurl().easy_setopt(facil, CURLOPT_WRITEDATA, this);
+    libcurl().easy_setopt(facil, CURLOPT_HEADERFUNCTION, &Llamadas::cabecera);
+    libcurl().easy_setopt(facil, CURLOPT_HEADERDATA, this);
+    libcurl().easy_setopt(facil, CURLOPT_XFERINFOFUNCTION, &Llamadas::avance);
+    libcurl().easy_setopt(facil, CURLOPT_XFERINFODATA, this);
+    libcurl().easy_setopt(facil, CURLOPT_NOPROGRESS, 0L);
 
     // Qt's proxy decision, not libcurl's reading of the environment.
     if (proxy->type() == QNetworkProxy::NoProxy) {
-        curl_easy_setopt(facil, CURLOPT_PROXY, "");
+        libcurl().easy_setopt(facil, CURLOPT_PROXY, "");
     } else {
-        curl_easy_setopt(facil, CURLOPT_PROXY, direccionDeProxy(*proxy).constData());
+        libcurl().easy_setopt(facil, CURLOPT_PROXY, direccionDeProxy(*proxy).constData());
         if (!proxy->user().isEmpty()) {
-            curl_easy_setopt(facil, CURLOPT_PROXYUSERNAME, proxy->user().toUtf8().constData());
-            curl_easy_setopt(facil, CURLOPT_PROXYPASSWORD, proxy->password().toUtf8().constData());
+            libcurl().easy_setopt(facil, CURLOPT_PROXYUSERNAME, proxy->user().toUtf8().constData());
+            libcurl().easy_setopt(facil, CURLOPT_PROXYPASSWORD, proxy->password().toUtf8().constData());
         }
-        curl_easy_setopt(facil, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        libcurl().easy_setopt(facil, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     }
     // As Qt's default: the system's certificates, peer and host name verified, TLS 1.2 or later.
-    curl_easy_setopt(facil, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    libcurl().easy_setopt(facil, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
 
     bucle->agregar(this);
 }
@@ -204,8 +203,8 @@ RespuestaCurl::~RespuestaCurl()
 {
     if (m_bucle)
         m_bucle->quitar(this);
-    curl_easy_cleanup(static_cast<CURL *>(m_facil));
-    curl_slist_free_all(static_cast<curl_slist *>(m_encabezados));
+    libcurl().easy_cleanup(static_cast<CURL *>(m_facil));
+    libcurl().slist_free_all(static_cast<curl_slist *>(m_encabezados));
 }
 
 void RespuestaCurl::abort()
@@ -233,7 +232,7 @@ void RespuestaCurl::setReadBufferSize(qint64 tamano)
     QNetworkReply::setReadBufferSize(tamano);
     if (m_pausada && m_bucle && (tamano == 0 || sinLeer() < tamano)) {
         m_pausada = false;
-        curl_easy_pause(static_cast<CURL *>(m_facil), CURLPAUSE_CONT);
+        libcurl().easy_pause(static_cast<CURL *>(m_facil), CURLPAUSE_CONT);
     }
 }
 
@@ -356,7 +355,7 @@ void RespuestaCurl::terminar(int resultado)
         return;
     }
     if (resultado != CURLE_OK) {
-        fallar(errorDeCurl(CURLcode(resultado)), QString::fromUtf8(curl_easy_strerror(CURLcode(resultado))));
+        fallar(errorDeCurl(CURLcode(resultado)), QString::fromUtf8(libcurl().easy_strerror(CURLcode(resultado))));
         return;
     }
     if (m_estado >= 400) {
