@@ -300,17 +300,18 @@ QCoro::Task<qint64> ClienteDocs::recibido(QString carpeta, QString nombre, qint6
 }
 
 QCoro::Task<AvanceDeSubida> ClienteDocs::subirTramo(QString carpeta, QString nombre, qint64 desde,
-                                                    qint64 total, QString subida, QByteArray bytes,
-                                                    QPointer<Corte> corte)
+                                                    qint64 total, QString subida, QString archivo,
+                                                    qint64 largo, QPointer<Corte> corte)
 {
-    const qint64 enviados = bytes.size();
     const ClienteNas::Consulta consulta{{u"carpeta"_s, carpeta},
                                         {u"nombre"_s, nombre},
                                         {u"desde"_s, QString::number(desde)},
                                         {u"total"_s, QString::number(total)},
                                         {u"subida"_s, subida}};
+    // Named, not a temporary inside the co_await: GCC 12 destroys such a temporary twice.
+    ClienteNasDocs::ParteDeArchivo parte{std::move(archivo), desde, largo};
     const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("PUT", u"/api/docs/subida"_s, consulta,
-                                                              std::move(bytes), std::move(corte));
+                                                              std::move(parte), std::move(corte));
     if (respuesta.estado == 409) {
         std::optional<QJsonValue> cuerpo;
         try {
@@ -325,7 +326,7 @@ QCoro::Task<AvanceDeSubida> ClienteDocs::subirTramo(QString carpeta, QString nom
     revisarRespuesta(respuesta);
     const QJsonObject objeto = objetoDe(cuerpoJson(respuesta), "subida"_L1);
     AvanceDeSubida avance;
-    avance.recibido = lectura::enteroOpcional(objeto, "recibido"_L1).value_or(desde + enviados);
+    avance.recibido = lectura::enteroOpcional(objeto, "recibido"_L1).value_or(desde + largo);
     if (objeto.value("listo"_L1).toBool(false)) {
         // "ruta" may be null even when complete; the upload then ends only when a path comes.
         const QJsonValue ruta = objeto.value("ruta"_L1);

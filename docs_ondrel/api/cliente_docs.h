@@ -67,10 +67,13 @@ public:
     // How many bytes of an upload the server holds. `corte`, when given, stops the request.
     QCoro::Task<qint64> recibido(QString carpeta, QString nombre, qint64 total, QString subida,
                                  QPointer<Corte> corte = {});
-    // Sends the chunk starting at `desde`. A 409 "desfasado" is no failure: it gives the server's
-    // count, from which the next chunk starts. `corte`, when given, stops the request.
+    // Sends the chunk starting at `desde`: `largo` bytes of the local file `archivo` from that same
+    // offset, read as they go out (ErrorDeLectura when they cannot be). A 409 "desfasado" is no
+    // failure: it gives the server's count, from which the next chunk starts. `corte`, when given,
+    // stops the request.
     QCoro::Task<AvanceDeSubida> subirTramo(QString carpeta, QString nombre, qint64 desde, qint64 total,
-                                           QString subida, QByteArray bytes, QPointer<Corte> corte = {});
+                                           QString subida, QString archivo, qint64 largo,
+                                           QPointer<Corte> corte = {});
 
 private:
     QCoro::Task<Hecho> pedirHecho(QByteArray ruta, QJsonObject json);

@@ -2,6 +2,7 @@
 
 #include "docs_ondrel/api/corte.h"
 #include "docs_ondrel/api/error_de_forma.h"
+#include "docs_ondrel/api/tramo_de_archivo.h"
 #include "red/con_llave.h"
 #include "red/plazos.h"
 #include "red/red_con_curl.h"
@@ -228,25 +229,33 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
                                                        std::shared_ptr<Destino> destino,
                                                        QPointer<Corte> corte, std::shared_ptr<Bloque> bloque)
 {
-    const bool conBytes = std::holds_alternative<QByteArray>(cuerpo);
+    const bool conParte = std::holds_alternative<ParteDeArchivo>(cuerpo);
     const bool conCorte = !corte.isNull();
-    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte, conBytes, bloque](
+    // Why the file part could not be read on some try; no later try sends it again.
+    auto fallaDeLectura = std::make_shared<QString>();
+    auto empezar = [this, metodo, ruta, consulta, cuerpo, destino, corte, conCorte, bloque, fallaDeLectura](
                        ConLlave &http, const QUrl &direccion) -> QNetworkReply * {
         // A stopped request never goes out again, whatever try the pipeline is on.
-        if (conCorte && (!corte || corte->cortado()))
+        if ((conCorte && (!corte || corte->cortado())) || !fallaDeLectura->isEmpty())
             return nullptr;
         QNetworkRequest pedido(urlEn(direccion, ruta, consulta));
         Encabezados encabezados = encabezadosPara(direccion);
         QByteArray datos;
+        TramoDeArchivo *tramo = nullptr;
         if (const auto *json = std::get_if<QJsonObject>(&cuerpo)) {
             encabezados.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/json"));
             datos = QJsonDocument(*json).toJson(QJsonDocument::Compact);
-        } else if (const auto *bytes = std::get_if<QByteArray>(&cuerpo)) {
+        } else if (const auto *parte = std::get_if<ParteDeArchivo>(&cuerpo)) {
             encabezados.append(std::pair<QByteArray, QByteArray>("Content-Type", "application/octet-stream"));
-            datos = *bytes;
+            tramo = new TramoDeArchivo(parte->archivo, parte->desde, parte->largo);
+            if (!tramo->abrir()) {
+                *fallaDeLectura = tramo->falla();
+                delete tramo;
+                return nullptr;
+            }
         }
         ponerEncabezados(pedido, encabezados);
-        if (destino || conBytes)
+        if (destino || tramo)
             RedConCurl::deArchivo(pedido);
         if (destino)
             destino->preparar(pedido);
@@ -256,7 +265,19 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
             pedido.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, bloqueMaximo);
             *bloque = {};
         }
-        QNetworkReply *reply = http.send(pedido, metodo, datos);
+        QNetworkReply *reply = tramo ? http.send(pedido, metodo, tramo) : http.send(pedido, metodo, datos);
+        if (tramo) {
+            if (!reply) {
+                delete tramo;
+                return nullptr;
+            }
+            tramo->setParent(reply);
+            // Connected before the pipeline waits for the end, so the failure is known first.
+            QObject::connect(reply, &QNetworkReply::finished, tramo, [tramo, fallaDeLectura] {
+                if (!tramo->falla().isEmpty())
+                    *fallaDeLectura = tramo->falla();
+            });
+        }
         if (destino && reply)
             destino->vigilar(reply, destino);
         if (bloque && reply) {
@@ -289,7 +310,7 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
         return respuesta;
     };
 
-    const auto espera = destino ? esperaDeDescarga : (conBytes ? Plazos::subida : Plazos::docs);
+    const auto espera = destino ? esperaDeDescarga : (conParte ? Plazos::subida : Plazos::docs);
     std::exception_ptr falla;
     try {
         co_await conSesion(Pedido(std::move(empezar), std::move(alResponder)), espera);
@@ -302,6 +323,9 @@ QCoro::Task<RespuestaHttp> ClienteNasDocs::hacerPedido(QByteArray metodo, QStrin
         // connection.
         destino->revisarPropias();
     }
+    // So does a file that could not be read.
+    if (!fallaDeLectura->isEmpty())
+        throw ErrorDeLectura(("no se pudo leer: " + *fallaDeLectura).toStdString());
     if (falla && !ultima->has_value())
         std::rethrow_exception(falla);
     co_return ultima->value();

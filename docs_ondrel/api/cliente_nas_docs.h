@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 class Corte;
@@ -27,6 +28,14 @@ public:
     const char *what() const noexcept override { return "descarga cancelada"; }
 };
 
+// A local file of an upload could not be read to the end of its chunk (gone, unreadable, or
+// shortened while it was being sent).
+class ErrorDeLectura : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The documents app's NAS client: everything of ClienteNas, plus the one road of documents
 // requests (`pedir`), a download straight to disk (`bajarADisco`) and session-carrying
 // addresses for players and image views (`direccionConSesion`).
@@ -35,8 +44,16 @@ class DOCS_API_EXPORT ClienteNasDocs : public ClienteNas
     Q_OBJECT
 
 public:
-    // Nothing, raw bytes ("application/octet-stream"), or a JSON object.
-    using Cuerpo = std::variant<std::monostate, QByteArray, QJsonObject>;
+    // Bytes [desde, desde + largo) of a local file, read from it as they are sent.
+    struct ParteDeArchivo
+    {
+        QString archivo;
+        qint64 desde = 0;
+        qint64 largo = 0;
+    };
+    // Nothing, part of a file ("application/octet-stream"; ErrorDeLectura when it cannot be read),
+    // or a JSON object.
+    using Cuerpo = std::variant<std::monostate, ParteDeArchivo, QJsonObject>;
 
     // How long a download may go without receiving a byte before it is given up.
     static inline std::chrono::milliseconds esperaSinDatos{30000};

@@ -7,11 +7,8 @@
 #include "docs_ondrel/servicios/registro_servicios.h"
 #include "red/error_nas.h"
 
-#include <QCoro/QCoroFuture>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +56,8 @@ QString codigoDeFalla(const std::exception_ptr &falla)
         return e.codigo();
     } catch (const FallaLocal &e) {
         return e.codigo();
+    } catch (const ErrorDeLectura &) {
+        return u"no_se_pudo_leer"_s;
     } catch (const ErrorDeForma &) {
         return u"respuesta_invalida"_s;
     } catch (...) {
@@ -69,29 +68,6 @@ QString codigoDeFalla(const std::exception_ptr &falla)
 qint64 modificacion(const QFileInfo &info)
 {
     return info.lastModified().toUTC().toMSecsSinceEpoch();
-}
-
-// A range of a file, read on a worker thread; empty `error` when it was read whole.
-struct Leido
-{
-    QByteArray bytes;
-    QString error;
-};
-
-QFuture<Leido> leerTramo(const QString &ruta, qint64 desde, qint64 largo)
-{
-    return QtConcurrent::run([ruta, desde, largo] {
-        QFile archivo(ruta);
-        Leido leido;
-        if (!archivo.open(QIODevice::ReadOnly) || !archivo.seek(desde)) {
-            leido.error = archivo.errorString();
-            return leido;
-        }
-        leido.bytes = archivo.read(largo);
-        if (leido.bytes.size() != largo)
-            leido.error = archivo.error() != QFileDevice::NoError ? archivo.errorString() : u"el archivo se acortó"_s;
-        return leido;
-    });
 }
 
 } // namespace
@@ -261,24 +237,13 @@ QCoro::Task<std::optional<QString>> Subidas::enviar(QString id, QPointer<Cliente
     const qint64 total = subida.total();
     std::optional<QString> ruta;
     int desfases = 0;
-    QFuture<Leido> proximo;
-    qint64 proximoDesde = -1;
     while (!ruta) {
         if (recibido < 0 || recibido > total)
             throw ErrorDocs(u"desfasado"_s);
         const qint64 fin = qMin(recibido + tramo, total);
-        if (proximoDesde != recibido)
-            proximo = leerTramo(archivo, recibido, fin - recibido);
-        Leido leido = co_await proximo;
-        seguimos();
-        if (!leido.error.isEmpty())
-            throw FallaLocal(u"no_se_pudo_leer"_s, u"no se pudo leer: "_s + leido.error);
-        // The next chunk is read while this one is on its way.
-        proximoDesde = fin < total ? fin : -1;
-        if (proximoDesde >= 0)
-            proximo = leerTramo(archivo, fin, qMin(fin + tramo, total) - fin);
+        // The chunk's bytes go from the file to the network as they are sent.
         QCoro::Task<AvanceDeSubida> envio = cliente->subirTramo(subida.carpeta(), subida.nombre(), recibido, total,
-                                                                id, std::move(leido.bytes), corte);
+                                                                id, archivo, fin - recibido, corte);
         // The journal learns the previous chunk's count while this one is on its way: the
         // server's count is what a later run goes on from, the journal only remembers the upload.
         if (recibido > 0)

@@ -18,15 +18,28 @@ ConLlave::ConLlave(QNetworkAccessManager *red, std::shared_ptr<UnaVez> unaVez)
 {
 }
 
-QNetworkReply *ConLlave::send(QNetworkRequest pedido, const QByteArray &verbo, const QByteArray &cuerpo)
+void ConLlave::preparar(QNetworkRequest &pedido, const QByteArray &verbo)
 {
-    if (!red_)
-        return nullptr;
     if (unaVez_ && cambiaAlgo(verbo)) {
         pedido.setRawHeader("Vantic-Una-Vez", unaVez_->llave().toLatin1());
         unaVez_->marcarUsada();
     }
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+}
+
+QNetworkReply *ConLlave::send(QNetworkRequest pedido, const QByteArray &verbo, QIODevice *cuerpo)
+{
+    if (!red_)
+        return nullptr;
+    preparar(pedido, verbo);
+    return red_->sendCustomRequest(pedido, verbo, cuerpo);
+}
+
+QNetworkReply *ConLlave::send(QNetworkRequest pedido, const QByteArray &verbo, const QByteArray &cuerpo)
+{
+    if (!red_)
+        return nullptr;
+    preparar(pedido, verbo);
     if (verbo == "GET" && cuerpo.isEmpty())
         return red_->get(pedido);
     if (verbo == "HEAD")

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 class UnaVez;
@@ -22,6 +23,8 @@ public:
     ConLlave(QNetworkAccessManager *red, std::shared_ptr<UnaVez> unaVez);
 
     QNetworkReply *send(QNetworkRequest pedido, const QByteArray &verbo, const QByteArray &cuerpo = {});
+    // A body read from `cuerpo` as it is sent; the device must outlive the reply.
+    QNetworkReply *send(QNetworkRequest pedido, const QByteArray &verbo, QIODevice *cuerpo);
     QNetworkReply *get(const QNetworkRequest &pedido) { return send(pedido, "GET"); }
     QNetworkReply *post(const QNetworkRequest &pedido, const QByteArray &cuerpo) { return send(pedido, "POST", cuerpo); }
 
@@ -29,6 +32,8 @@ public:
     const std::shared_ptr<UnaVez> &unaVez() const { return unaVez_; }
 
 private:
+    void preparar(QNetworkRequest &pedido, const QByteArray &verbo);
+
     QPointer<QNetworkAccessManager> red_;
     std::shared_ptr<UnaVez> unaVez_;
 };

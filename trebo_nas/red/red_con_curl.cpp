@@ -4,7 +4,6 @@
 #include "red/libcurl.h"
 #include "red/respuesta_curl.h"
 
-#include <QBuffer>
 #include <QNetworkProxyFactory>
 
 namespace {
@@ -94,15 +93,6 @@ QNetworkReply *RedConCurl::createRequest(Operation operacion, const QNetworkRequ
         return QNetworkAccessManager::createRequest(operacion, pedido, datos);
     if (!m_bucle)
         m_bucle = new BucleCurl(this);
-    QByteArray cuerpo;
-    if (auto *buffer = qobject_cast<QBuffer *>(datos)) {
-        cuerpo = buffer->data(); // shared, not copied
-        // The reply holds the only reference, so the bytes go as soon as the transfer ends.
-        buffer->close();
-        buffer->setData(QByteArray());
-    } else if (datos) {
-        cuerpo = datos->readAll();
-    }
-    return new RespuestaCurl(m_bucle, operacion, pedido, verboDe(operacion, pedido), std::move(cuerpo),
-                             proxyPara(pedido.url()), this);
+    return new RespuestaCurl(m_bucle, operacion, pedido, verboDe(operacion, pedido), datos, proxyPara(pedido.url()),
+                             this);
 }

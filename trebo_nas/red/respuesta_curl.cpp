@@ -64,20 +64,18 @@ struct RespuestaCurl::Llamadas
 {
     static size_t leer(char *destino, size_t tamano, size_t cuantos, void *datos)
     {
-        auto *yo = static_cast<RespuestaCurl *>(datos);
-        const qint64 n = qMin(qint64(tamano * cuantos), yo->m_cuerpo.size() - yo->m_enviados);
-        std::memcpy(destino, yo->m_cuerpo.constData() + yo->m_enviados, size_t(n));
-        yo->m_enviados += n;
-        return size_t(n);
+        QIODevice *cuerpo = static_cast<RespuestaCurl *>(datos)->m_cuerpo;
+        // libcurl asks only while bytes of the announced length are missing.
+        const qint64 n = cuerpo ? cuerpo->read(destino, qint64(tamano * cuantos)) : -1;
+        return n > 0 ? size_t(n) : CURL_READFUNC_ABORT;
     }
 
     // libcurl rewinds the body when it sends the request again on a fresh connection.
     static int buscar(void *datos, curl_off_t posicion, int origen)
     {
-        auto *yo = static_cast<RespuestaCurl *>(datos);
-        if (origen != SEEK_SET || posicion < 0 || posicion > yo->m_cuerpo.size())
+        QIODevice *cuerpo = static_cast<RespuestaCurl *>(datos)->m_cuerpo;
+        if (origen != SEEK_SET || !cuerpo || !cuerpo->seek(posicion))
             return CURL_SEEKFUNC_FAIL;
-        yo->m_enviados = posicion;
         return CURL_SEEKFUNC_OK;
     }
 
@@ -125,11 +123,12 @@ struct RespuestaCurl::Llamadas
 };
 
 RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation operacion,
-                             const QNetworkRequest &pedido, QByteArray verbo, QByteArray cuerpo,
+                             const QNetworkRequest &pedido, QByteArray verbo, QIODevice *cuerpo,
                              const std::optional<QNetworkProxy> &proxy, QObject *parent)
     : QNetworkReply(parent)
     , m_bucle(bucle)
-    , m_cuerpo(std::move(cuerpo))
+    , m_cuerpo(cuerpo)
+    , m_largoDelCuerpo(cuerpo ? cuerpo->size() - cuerpo->pos() : 0)
 {
     setRequest(pedido);
     setUrl(pedido.url());
@@ -160,11 +159,11 @@ RespuestaCurl::RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation 
 
     if (verbo == "HEAD") {
         libcurl().easy_setopt(facil, CURLOPT_NOBODY, 1L);
-    } else if (verbo == "GET" && m_cuerpo.isEmpty()) {
+    } else if (verbo == "GET" && !m_cuerpo) {
         libcurl().easy_setopt(facil, CURLOPT_HTTPGET, 1L);
     } else {
         libcurl().easy_setopt(facil, CURLOPT_UPLOAD, 1L);
-        libcurl().easy_setopt(facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_cuerpo.size()));
+        libcurl().easy_setopt(facil, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_largoDelCuerpo));
         libcurl().easy_setopt(facil, CURLOPT_READFUNCTION, &Llamadas::leer);
         libcurl().easy_setopt(facil, CURLOPT_READDATA, this);
         libcurl().easy_setopt(facil, CURLOPT_SEEKFUNCTION, &Llamadas::buscar);
@@ -338,9 +337,9 @@ void RespuestaCurl::avisar()
         if (!sigue())
             return;
     }
-    if (!m_cuerpo.isEmpty() && m_subidos != m_subidosAvisados) {
+    if (m_largoDelCuerpo > 0 && m_subidos != m_subidosAvisados) {
         m_subidosAvisados = m_subidos;
-        Q_EMIT uploadProgress(m_subidos, m_cuerpo.size());
+        Q_EMIT uploadProgress(m_subidos, m_largoDelCuerpo);
     }
 }
 
@@ -362,7 +361,6 @@ void RespuestaCurl::terminar(int resultado)
         fallar(errorDeEstadoHttp(m_estado), QStringLiteral("%1 %2").arg(m_estado).arg(QString::fromLatin1(m_razon)));
         return;
     }
-    m_cuerpo = QByteArray();
     setFinished(true);
     Q_EMIT readChannelFinished();
     if (yo)
@@ -372,7 +370,6 @@ void RespuestaCurl::terminar(int resultado)
 void RespuestaCurl::fallar(NetworkError error, const QString &texto)
 {
     QPointer<RespuestaCurl> yo(this);
-    m_cuerpo = QByteArray();
     setError(error, texto);
     setFinished(true);
     Q_EMIT errorOccurred(error);

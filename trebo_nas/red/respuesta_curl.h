@@ -16,7 +16,8 @@
 // One request sent by libcurl, seen as a QNetworkReply: the same signals in the same order
 // (metaDataChanged, readyRead, the progress signals, errorOccurred, finished), the status in
 // HttpStatusCodeAttribute, Qt's error codes for HTTP statuses and cut connections, abort(). The
-// body goes out straight from the request's bytes. Received bytes wait here until read; past
+// body is read from the request's device as it goes out; a device that fails or ends early ends
+// the transfer (UnknownNetworkError), as a request never goes out short. Received bytes wait here until read; past
 // readBufferSize() the transfer pauses, so the network never runs ahead of the reader by more.
 // A download to disk may take the bytes straight from libcurl instead (volcarEn).
 class TREBO_RED_EXPORT RespuestaCurl : public QNetworkReply
@@ -25,7 +26,7 @@ class TREBO_RED_EXPORT RespuestaCurl : public QNetworkReply
 
 public:
     RespuestaCurl(BucleCurl *bucle, QNetworkAccessManager::Operation operacion, const QNetworkRequest &pedido,
-                  QByteArray verbo, QByteArray cuerpo, const std::optional<QNetworkProxy> &proxy,
+                  QByteArray verbo, QIODevice *cuerpo, const std::optional<QNetworkProxy> &proxy,
                   QObject *parent);
     ~RespuestaCurl() override;
 
@@ -68,8 +69,8 @@ private:
     QPointer<BucleCurl> m_bucle;
     void *m_facil = nullptr;
     void *m_encabezados = nullptr;
-    QByteArray m_cuerpo;
-    qint64 m_enviados = 0;
+    QPointer<QIODevice> m_cuerpo; // outlives this reply, as with Qt
+    qint64 m_largoDelCuerpo = 0;
     QByteArray m_entrada;
     qint64 m_leidos = 0;
     bool m_pausada = false;

@@ -13,6 +13,7 @@
 #include "servidor_prueba/servidor.h"
 #include "sesion_de_prueba.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkReply>
 #include <QRandomGenerator>
@@ -90,8 +91,14 @@ void PruebaClientes::cleanupTestCase()
 
 QString PruebaClientes::subirTexto(const QString &nombre, const QByteArray &bytes)
 {
-    const AvanceDeSubida avance = esperarTarea(
-        m_docs->subirTramo(m_lugar, nombre, 0, bytes.size(), QString::number(QRandomGenerator::global()->generate64(), 16), bytes));
+    const QTemporaryDir local;
+    QFile origen(local.filePath(u"origen"_s));
+    if (!origen.open(QIODevice::WriteOnly) || origen.write(bytes) != bytes.size())
+        return {};
+    origen.close();
+    const AvanceDeSubida avance = esperarTarea(m_docs->subirTramo(
+        m_lugar, nombre, 0, bytes.size(), QString::number(QRandomGenerator::global()->generate64(), 16),
+        origen.fileName(), bytes.size()));
     return avance.ruta.value_or(QString());
 }
 

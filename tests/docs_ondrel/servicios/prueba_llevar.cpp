@@ -82,13 +82,11 @@ Entrada PruebaLlevar::subir(const QString &nombre, qint64 largo, QByteArray *sha
     const QByteArray resumen = crearArchivo(origen, largo);
     if (sha)
         *sha = resumen;
-    QFile archivo(origen);
-    archivo.open(QIODevice::ReadOnly);
     const QString id = QString::number(QRandomGenerator::global()->generate64(), 16);
     AvanceDeSubida avance;
     for (qint64 desde = 0; !avance.ruta;) {
-        const QByteArray tramo = archivo.read(8 * MiB);
-        avance = esperarTarea(m_entorno.docs->subirTramo(m_entorno.lugar, nombre, desde, largo, id, tramo));
+        avance = esperarTarea(m_entorno.docs->subirTramo(m_entorno.lugar, nombre, desde, largo, id, origen,
+                                                         qMin(8 * MiB, largo - desde)));
         desde = avance.recibido;
     }
     return Entrada(nombre, *avance.ruta, false, largo, QDateTime(), u"application/octet-stream"_s);

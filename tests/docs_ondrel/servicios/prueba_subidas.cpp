@@ -250,6 +250,32 @@ void PruebaSubidas::archivoIlegible()
     QCOMPARE(subidas.todas().at(1).error(), QString());
 }
 
+void PruebaSubidas::archivoAcortadoAlSubir()
+{
+    // The bytes go from the file as they are sent: one that shrinks after the first chunk fails
+    // the second half-way, which neither goes out short nor is tried again.
+    const QString origen = rutaLocal(u"encoge.bin"_s);
+    crearArchivo(origen, 20 * MiB);
+    Subidas subidas(m_entorno.docs.get());
+    connect(&subidas, &Subidas::cambiado, this, [&] {
+        if (subidas.todas().first().recibido() == 8 * MiB) {
+            QFile archivo(origen);
+            QVERIFY(archivo.resize(10 * MiB));
+        }
+    });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió encoge.bin: no se pudo leer: "_s));
+    subidas.agregar(m_entorno.lugar, {origen});
+    QVERIFY(esperarQuieta(subidas));
+    const Subida subida = subidas.todas().first();
+    QCOMPARE(subida.estado(), Subida::fallo);
+    QCOMPARE(subida.error(), u"no_se_pudo_leer"_s);
+    QCOMPARE(m_entorno.red.desdes(), QList<qint64>({0, 8 * MiB}));
+    QVERIFY(m_entorno.red.vistos("PUT", u"/api/docs/subida"_s).last().porCurl);
+    const qint64 enElServidor = esperarTarea(
+        m_entorno.docs->recibido(m_entorno.lugar, subida.nombre(), subida.total(), subida.id()));
+    QCOMPARE(enElServidor, 8 * MiB);
+}
+
 void PruebaSubidas::limpiar()
 {
     const QString bueno = rutaLocal(u"limpio.txt"_s);

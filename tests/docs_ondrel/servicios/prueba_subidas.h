@@ -23,6 +23,7 @@ private Q_SLOTS:
     void reintentoTrasReiniciarElServidor();
     void colaEnOrdenYLlegadasPorCarpeta();
     void archivoIlegible();
+    void archivoAcortadoAlSubir();
     void limpiar();
     void desfasadoExacto();
     void clienteQueSeVaDejaFallida();

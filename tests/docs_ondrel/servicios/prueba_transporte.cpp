@@ -62,23 +62,22 @@ QString PruebaTransporte::enElServidor(const QString &nombre, qint64 largo, QByt
 {
     const QString origen = rutaLocal(nombre);
     *sha = crearArchivo(origen, largo);
-    QFile archivo(origen);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
     const QString id = QString::number(QRandomGenerator::global()->generate64() | 1, 16).rightJustified(16, u'0');
     const AvanceDeSubida avance =
-        esperarTarea(m_entorno.docs->subirTramo(m_entorno.lugar, nombre, 0, largo, id, archivo.readAll()));
+        esperarTarea(m_entorno.docs->subirTramo(m_entorno.lugar, nombre, 0, largo, id, origen, largo));
     return avance.ruta.value_or(QString());
 }
 
 void PruebaTransporte::tramoConLosEncabezadosDelCamino()
 {
     m_entorno.nas->ponerDispositivo(Dispositivo{u"aparato-de-prueba"_s, u"windows"_s});
-    const QByteArray bytes(300000, 'x');
+    const QString origen = rutaLocal(u"encabezados.bin"_s);
+    const qint64 largo = 300000;
+    crearArchivo(origen, largo);
     const AvanceDeSubida avance = esperarTarea(m_entorno.docs->subirTramo(
-        m_entorno.lugar, u"encabezados.bin"_s, 0, bytes.size(), u"00112233aabbccdd"_s, bytes));
+        m_entorno.lugar, u"encabezados.bin"_s, 0, largo, u"00112233aabbccdd"_s, origen, largo));
     m_entorno.nas->ponerDispositivo(std::nullopt);
-    QCOMPARE(avance.recibido, bytes.size());
+    QCOMPARE(avance.recibido, largo);
     QVERIFY(avance.ruta.has_value());
 
     const QList<RedEspia::Visto> tramos = m_entorno.red.vistos("PUT", u"/api/docs/subida"_s);
@@ -93,7 +92,7 @@ void PruebaTransporte::tramoConLosEncabezadosDelCamino()
     QCOMPARE(vistos.value(u"authorization"_s), u"Bearer "_s + m_entorno.nas->fichas()->acceso);
     QCOMPARE(vistos.value(u"accept-language"_s), ClienteNas::idiomaDelSistema());
     QCOMPARE(vistos.value(u"content-type"_s), u"application/octet-stream"_s);
-    QCOMPARE(vistos.value(u"content-length"_s), QString::number(bytes.size()));
+    QCOMPARE(vistos.value(u"content-length"_s), QString::number(largo));
     QVERIFY(QRegularExpression(u"^[0-9a-f]{32}$"_s).match(vistos.value(u"vantic-una-vez"_s)).hasMatch());
     QCOMPARE(vistos.value(u"x-vantic-dispositivo"_s), u"aparato-de-prueba"_s);
     QCOMPARE(vistos.value(u"x-vantic-tipo"_s), u"windows"_s);

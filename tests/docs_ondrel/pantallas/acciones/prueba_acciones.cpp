@@ -80,8 +80,12 @@ Entrada PruebaAcciones::crear(const QString &nombre, const QByteArray &bytes, co
 {
     const QString donde = carpeta.isEmpty() ? m_carpeta : carpeta;
     const QString id = QString::number(QRandomGenerator::global()->generate64(), 16);
+    QFile origen(m_local.filePath(u"origen"_s));
+    if (!origen.open(QIODevice::WriteOnly) || origen.write(bytes) != bytes.size())
+        return {};
+    origen.close();
     const AvanceDeSubida avance
-        = esperarTarea(m_entorno.docs->subirTramo(donde, nombre, 0, bytes.size(), id, bytes));
+        = esperarTarea(m_entorno.docs->subirTramo(donde, nombre, 0, bytes.size(), id, origen.fileName(), bytes.size()));
     if (!avance.ruta)
         return {};
     return Entrada(nombre, *avance.ruta, false, bytes.size(), QDateTime(), u"text/plain"_s);
