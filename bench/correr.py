@@ -87,9 +87,11 @@ try:
 
     print(f"Start-up and places, {pares} pairs (docs-cli, then curl)...", file=sys.stderr)
     arranque, lugares_docs, lugares_curl = [], [], []
+    # Started straight, not under /usr/bin/time, whose own start would count against a few ms.
     for _ in range(pares * 4):
-        s, _, _ = correr([docs_cli, "--version"])
-        arranque.append(s * 1000)
+        inicio = time.perf_counter()
+        subprocess.run([docs_cli, "--version"], capture_output=True, timeout=LIMITE, check=True)
+        arranque.append((time.perf_counter() - inicio) * 1000)
     for _ in range(pares):
         s, _, _ = correr([docs_cli, "places"])
         lugares_docs.append(s * 1000)
