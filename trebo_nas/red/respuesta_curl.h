@@ -17,9 +17,9 @@
 // (metaDataChanged, readyRead, the progress signals, errorOccurred, finished), the status in
 // HttpStatusCodeAttribute, Qt's error codes for HTTP statuses and cut connections, abort(). The
 // body is read from the request's device as it goes out; a device that fails or ends early ends
-// the transfer (UnknownNetworkError), as a request never goes out short. Received bytes wait here until read; past
-// readBufferSize() the transfer pauses, so the network never runs ahead of the reader by more.
-// A download to disk may take the bytes straight from libcurl instead (volcarEn).
+// the transfer (UnknownNetworkError), so a request never goes out short. Received bytes wait here
+// until read; past readBufferSize() the transfer pauses, so the network never runs ahead of the
+// reader by more. A download to disk may take the bytes straight from libcurl instead (volcarEn).
 class TREBO_RED_EXPORT RespuestaCurl : public QNetworkReply
 {
     Q_OBJECT

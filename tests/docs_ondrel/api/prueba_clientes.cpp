@@ -201,6 +201,28 @@ void PruebaClientes::vistaDeTexto()
     QCOMPARE(esperarTarea(m_docs->bajar(ruta)), QByteArray("línea uno\nlínea dos\n"));
 }
 
+void PruebaClientes::tramoPorLaRedDeQt()
+{
+    // The road of a system without libcurl: Qt itself reads the part of the file, from its offset.
+    QNetworkAccessManager red;
+    const auto nas = entrarEn(m_servidor->direccion(), prueba::demo::usuarioAna, prueba::demo::claveAna, &red);
+    ClienteDocs docs(nas.get());
+    const QByteArray bytes("0123456789abcdef");
+    const QTemporaryDir local;
+    QFile origen(local.filePath(u"origen"_s));
+    QVERIFY(origen.open(QIODevice::WriteOnly) && origen.write(bytes) == bytes.size());
+    origen.close();
+    const QString id = QString::number(QRandomGenerator::global()->generate64(), 16);
+    const AvanceDeSubida primero
+        = esperarTarea(docs.subirTramo(m_lugar, u"por-qt.txt"_s, 0, bytes.size(), id, origen.fileName(), 10));
+    QCOMPARE(primero.recibido, 10);
+    QVERIFY(!primero.ruta);
+    const AvanceDeSubida ultimo
+        = esperarTarea(docs.subirTramo(m_lugar, u"por-qt.txt"_s, 10, bytes.size(), id, origen.fileName(), 6));
+    QVERIFY(ultimo.ruta);
+    QCOMPARE(esperarTarea(docs.bajar(*ultimo.ruta)), bytes);
+}
+
 void PruebaClientes::direccionConSesion()
 {
     const QString ruta = subirTexto(u"foto.txt"_s, "contenido");

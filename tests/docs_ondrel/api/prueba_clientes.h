@@ -31,6 +31,7 @@ private Q_SLOTS:
     void erroresSinJson();
     void cambiosYDeshacer();
     void vistaDeTexto();
+    void tramoPorLaRedDeQt();
     void direccionConSesion();
     void direccionRenuevaAntes();
     void direccionSinPrueba();
