@@ -29,18 +29,18 @@ const QString prefijoDelNas = QStringLiteral("nas:");
 enum class Orilla { nas, local };
 
 // Which side an argument names. "nas:/Familia" is always the NAS; a path that does not start
-// with "/" is always this computer's. Any other is this computer's when it, or the folder that
-// would hold it (not the root), exists here.
+// with "/" is always this computer's. Any other is this computer's when it, or a folder above it
+// (not the root), exists here.
 Orilla orillaDe(const QString &argumento)
 {
     if (argumento.startsWith(prefijoDelNas))
         return Orilla::nas;
     if (!argumento.startsWith(QLatin1Char('/')))
         return Orilla::local;
-    const QFileInfo info(argumento);
-    const QString padre = QFileInfo(rutas::limpia(argumento)).absolutePath();
-    if (info.exists() || (padre != QLatin1String("/") && QFileInfo(padre).isDir()))
-        return Orilla::local;
+    for (QString ruta = QDir::cleanPath(argumento); ruta != QLatin1String("/") && !ruta.isEmpty();
+         ruta = QFileInfo(ruta).absolutePath())
+        if (QFileInfo::exists(ruta))
+            return Orilla::local;
     return Orilla::nas;
 }
 

@@ -527,13 +527,21 @@ QCoro::Task<> Sincronia::subir(int ranura, Subidas *subidas, Envio envio)
     m_bytesHechos += subida.total();
     if (!seguir())
         co_return;
+    const Fallo cambiado{CodigoDeSalida::fallo, QStringLiteral("archivo_cambiado"),
+                         Textos::tr("It changed while it was sent; it goes again on the next run.")};
     if (subida.estado() == Subida::fallo) {
+        // The queue stops a file that changed between two chunks.
+        if (subida.error() == QLatin1String("archivo_cambiado")) {
+            fallido(QStringLiteral("enviar"), envio.relativa, cambiado);
+            co_return;
+        }
         const Fallo fallo = co_await porQueFallo(m_docs, &m_contexto.red(), subida);
         fallido(QStringLiteral("enviar"), envio.relativa, fallo);
         co_return;
     }
     QString ruta = subida.rutaOVacia();
-    // A file that changed while it was sent arrived as neither its old nor its new self.
+    // A file that changed while its last chunk was sent arrived as neither its old nor its new
+    // self: that copy goes to the recycle bin, and the next run sends the file again.
     const QFileInfo info(envio.local);
     if (info.size() != subida.total() || modificacion(info) != subida.modificado()) {
         try {
@@ -541,9 +549,7 @@ QCoro::Task<> Sincronia::subir(int ranura, Subidas *subidas, Envio envio)
             co_await m_docs->eliminar(llegada);
         } catch (...) {
         }
-        fallido(QStringLiteral("enviar"), envio.relativa,
-                Fallo{CodigoDeSalida::fallo, QStringLiteral("archivo_cambiado"),
-                      Textos::tr("It changed while it was sent; it goes again on the next run.")});
+        fallido(QStringLiteral("enviar"), envio.relativa, cambiado);
         co_return;
     }
     // The NAS stores a new copy beside the old one under a free name: the old one goes to the
@@ -604,6 +610,8 @@ QCoro::Task<> Sincronia::bajar(int ranura, Envio envio)
         fallido(QStringLiteral("enviar"), envio.relativa, Fallo::de(falla));
         co_return;
     }
+    // The NAS file changed between its listing and its download: the copy keeps its own time,
+    // so the next run sees it differ and downloads it again.
     const QFileInfo info(envio.local);
     if (info.size() != envio.tamano) {
         fallido(QStringLiteral("enviar"), envio.relativa,

@@ -15,10 +15,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 #include <unistd.h>
 
@@ -427,11 +429,16 @@ void PruebaSincronia::borrarEnLosDosSentidos()
     QCOMPARE(borrando.codigo, 0);
     QCOMPARE(rutasDe(borrando.salida, u"eliminar"_s), (QStringList{u"a"_s, u"léeme.txt"_s}));
     QCOMPARE(retrato(enDisco(carpeta)), retrato(origen));
-    QStringList enLaPapelera;
+    // The recycle bin keeps what it holds under numbers: the two are found by their contents.
+    QSet<QByteArray> enLaPapelera;
     QDirIterator papelera(m_raiz.filePath(u"papelera"_s), QDir::Files, QDirIterator::Subdirectories);
     while (papelera.hasNext())
-        enLaPapelera.append(QFileInfo(papelera.next()).fileName());
-    QVERIFY2(enLaPapelera.contains(u"léeme.txt"_s) && enLaPapelera.contains(u"d e.txt"_s), qPrintable(enLaPapelera.join(u", "_s)));
+        enLaPapelera.insert(sha256(papelera.next()));
+    QCryptographicHash leeme(QCryptographicHash::Sha256), hondo(QCryptographicHash::Sha256);
+    leeme.addData("hola\n");
+    hondo.addData("hondo");
+    QVERIFY(enLaPapelera.contains(leeme.result().toHex()));
+    QVERIFY(enLaPapelera.contains(hondo.result().toHex()));
 
     // Down: what the NAS lacks goes to this computer's trash, never straight away.
     const QString vuelta = m_trabajo->filePath(u"vuelta"_s);
@@ -450,7 +457,7 @@ void PruebaSincronia::borrarEnLosDosSentidos()
     bool hallado = false;
     for (const QString &lugar : papeleras)
         for (const QString &nombre : QDir(lugar).entryList(QDir::Files))
-            hallado = hallado || (nombre.startsWith(u"mío"_s) && QFile(lugar + u'/' + nombre).size() == 17);
+            hallado = hallado || (nombre.startsWith(u"mío"_s) && QFile(lugar + u'/' + nombre).size() == 18);
     QVERIFY(hallado);
 }
 
@@ -476,6 +483,27 @@ void PruebaSincronia::nombresImposiblesSeNombran()
     QCOMPARE(bajada.codigo, 1);
     QCOMPARE(rutasDe(bajada.salida, u"conflicto"_s), QStringList{u"bien.txt"_s});
     QVERIFY(QFileInfo(vuelta + u"/bien.txt"_s).isDir());
+}
+
+void PruebaSincronia::cambiadoMientrasSubeNoCuenta()
+{
+    const QString origen = m_trabajo->filePath(u"origen"_s);
+    escribirAlAzar(origen + u"/informe.pdf"_s, 4 * MiB);
+    const QString carpeta = nuevaCarpetaEnElNas();
+    QCOMPARE(docs({u"mkdir"_s, carpeta}).codigo, 0);
+
+    // Rewritten while its one chunk waits on its way: what arrived is no version of it.
+    m_servidor->demora(1500, u"/api/docs/subida"_s);
+    QTimer::singleShot(800, [&] { escribirAlAzar(origen + u"/informe.pdf"_s, 4 * MiB); });
+    const Corrida ida = docs({u"--json"_s, u"sync"_s, origen, carpeta});
+    m_servidor->limpiarFallas();
+    QCOMPARE(ida.codigo, 1);
+    QCOMPARE(renglones(ida.salida).first().value(u"error"_s).toString(), u"archivo_cambiado"_s);
+    QCOMPARE(QDir(enDisco(carpeta)).entryList(QDir::Files), QStringList());
+
+    const Corrida otra = docs({u"sync"_s, origen, carpeta});
+    QCOMPARE(otra.codigo, 0);
+    QCOMPARE(sha256(enDisco(carpeta + u"/informe.pdf"_s)), sha256(origen + u"/informe.pdf"_s));
 }
 
 void PruebaSincronia::subidaMatadaSigueDondeQuedo()

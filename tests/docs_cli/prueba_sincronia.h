@@ -39,6 +39,7 @@ private Q_SLOTS:
     void ensayoNoCambiaNada();
     void borrarEnLosDosSentidos();
     void nombresImposiblesSeNombran();
+    void cambiadoMientrasSubeNoCuenta();
     void subidaMatadaSigueDondeQuedo();
     void bajadaCortadaSigueDondeQuedo();
 
