@@ -191,7 +191,7 @@ QCoro::Task<CodigoDeSalida> Sincronia::correr()
                        Textos::tr("%n deleted", nullptr, m_eliminados),
                        Textos::tr("%n already the same", nullptr, m_iguales)};
     if (m_opciones.ensayo)
-        m_contexto.salida().linea(Textos::tr("Dry run, nothing was changed: %1.").arg(partes.join(QStringLiteral(", "))));
+        m_contexto.salida().linea(Textos::tr("Dry run, nothing was changed. It would be: %1.").arg(partes.join(QStringLiteral(", "))));
     else
         m_contexto.salida().linea(Textos::tr("Done in %1 s: %2.")
                                       .arg(QString::number(segundos, 'f', 1), partes.join(QStringLiteral(", "))));
@@ -348,8 +348,8 @@ QCoro::Task<> Sincronia::recorrerPar(Par par)
                     break;
                 }
                 hijo.destinoExiste = true;
-                ++m_carpetas;
             }
+            ++m_carpetas;
             hecho(QStringLiteral("crear_carpeta"), relativa,
                   m_opciones.ensayo ? Textos::tr("would create folder %1") : Textos::tr("created folder %1"));
             m_hijos.append(hijo);
@@ -427,8 +427,7 @@ QCoro::Task<> Sincronia::eliminarEnElNas(QList<QPair<QString, QString>> rutas)
         }
     }
     for (const auto &par : std::as_const(rutas)) {
-        if (!m_opciones.ensayo)
-            ++m_eliminados;
+        ++m_eliminados;
         hecho(QStringLiteral("eliminar"), par.first,
               m_opciones.ensayo ? Textos::tr("would delete %1") : Textos::tr("deleted %1 (into the NAS recycle bin)"));
     }
@@ -437,6 +436,7 @@ QCoro::Task<> Sincronia::eliminarEnElNas(QList<QPair<QString, QString>> rutas)
 void Sincronia::eliminarAca(const QString &relativa, const QString &ruta)
 {
     if (m_opciones.ensayo) {
+        ++m_eliminados;
         hecho(QStringLiteral("eliminar"), relativa, Textos::tr("would delete %1"));
         return;
     }
@@ -455,6 +455,8 @@ void Sincronia::eliminarAca(const QString &relativa, const QString &ruta)
 void Sincronia::encolar(Envio envio)
 {
     if (m_opciones.ensayo) {
+        ++m_enviados;
+        m_bytesEnviados += envio.tamano;
         hecho(QStringLiteral("enviar"), envio.relativa,
               m_opciones.sentido == Sentido::subir ? Textos::tr("would upload %1") : Textos::tr("would download %1"),
               QJsonObject{{QStringLiteral("tamano"), double(envio.tamano)}});
@@ -515,6 +517,7 @@ QCoro::Task<> Sincronia::subir(int ranura, Subidas *subidas, Envio envio)
             co_return;
         m_ranuras[ranura].subida = esta->id();
         m_ranuras[ranura].hechos = std::max(m_ranuras[ranura].hechos, esta->recibido());
+        dibujar();
         if (esta->estado() == Subida::lista || esta->estado() == Subida::fallo) {
             subida = *esta;
             break;

@@ -647,8 +647,8 @@ Con --json, un objeto JSON por línea por cada acción y después un resumen.</t
             </translation>
         </message>
         <message>
-            <source>Dry run, nothing was changed: %1.</source>
-            <translation>Ensayo, no se cambió nada: %1.</translation>
+            <source>Dry run, nothing was changed. It would be: %1.</source>
+            <translation>Ensayo, no se cambió nada. Sería: %1.</translation>
         </message>
         <message>
             <source>Done in %1 s: %2.</source>

@@ -647,8 +647,8 @@ Com --json, um objeto JSON por linha para cada ação e depois um resumo.</trans
             </translation>
         </message>
         <message>
-            <source>Dry run, nothing was changed: %1.</source>
-            <translation>Ensaio, nada foi mudado: %1.</translation>
+            <source>Dry run, nothing was changed. It would be: %1.</source>
+            <translation>Ensaio, nada foi mudado. Seria: %1.</translation>
         </message>
         <message>
             <source>Done in %1 s: %2.</source>
