@@ -64,14 +64,12 @@ QString clave(const QString &nombre, bool distingueMayusculas)
     return distingueMayusculas ? nombre : nombre.toCaseFolded();
 }
 
-QSet<QString> chocanPorMayusculas(const QStringList &nombres, bool distingueMayusculas)
+QSet<QString> chocan(const QStringList &nombres, bool distingueMayusculas)
 {
     QSet<QString> chocan;
-    if (distingueMayusculas)
-        return chocan;
     QHash<QString, QString> primero;
     for (const QString &nombre : nombres) {
-        const QString llave = clave(nombre, false);
+        const QString llave = clave(nombre, distingueMayusculas);
         const auto ya = primero.constFind(llave);
         if (ya == primero.constEnd()) {
             primero.insert(llave, nombre);

@@ -51,9 +51,10 @@ Accion decidir(const Lado &origen, const Lado &destino, Sentido sentido, bool bo
 // (characters or a name the target refuses, Windows-reserved names on Windows), "nombre_largo".
 std::optional<QString> porQueNoCabe(const QString &nombre, Sentido sentido);
 
-// The names of `nombres` that another one of them would take the place of on a disk that does
-// not tell upper from lower case (`distingueMayusculas` false); none on one that does.
-QSet<QString> chocanPorMayusculas(const QStringList &nombres, bool distingueMayusculas);
+// The names of `nombres` that would take one another's place on the target disk: the same name
+// twice (a NAS may list it so), or, on a disk that does not tell upper from lower case
+// (`distingueMayusculas` false), names that differ only in case.
+QSet<QString> chocan(const QStringList &nombres, bool distingueMayusculas);
 
 // The key under which a name is found on a disk that tells case apart, or not.
 QString clave(const QString &nombre, bool distingueMayusculas);

@@ -74,8 +74,9 @@ QString motivo(const QString &codigo, Sentido sentido)
     if (codigo == QLatin1String("nombre_largo"))
         return sentido == Sentido::subir ? Textos::tr("its name is too long for the NAS")
                                          : Textos::tr("its name is too long for this computer");
-    if (codigo == QLatin1String("mayusculas"))
-        return Textos::tr("another name in its folder differs from it only in case, and this disk takes both as one");
+    if (codigo == QLatin1String("mismo_lugar"))
+        return Textos::tr("another entry of its folder would take the same place on this disk (the same name, or one "
+                          "that differs only in case where the disk takes both as one)");
     if (codigo == QLatin1String("enlace"))
         return Textos::tr("it is a link to a folder, which is not followed");
     if (codigo == QLatin1String("conflicto"))
@@ -261,8 +262,13 @@ QCoro::Task<> Sincronia::recorrerPar(Par par)
     const auto leerNas = [&](const Contenido &contenido, QHash<QString, Lado> &lado, bool esOrigen) {
         for (const Entrada &entrada : contenido.entradas()) {
             // A listing that names something outside this folder is not followed.
-            if (rutas::padre(rutas::limpia(entrada.ruta())) != rutas::limpia(par.remota))
+            if (rutas::padre(rutas::limpia(entrada.ruta())) != rutas::limpia(par.remota)) {
+                if (esOrigen)
+                    omitido(QStringLiteral("omitir"), unir(par.relativa, entrada.nombre()),
+                            Textos::tr("the NAS lists %1 inside %2, where it is not").arg(entrada.ruta(), par.remota),
+                            QStringLiteral("fuera_de_lugar"));
                 continue;
+            }
             const QString llave = esOrigen ? clave(entrada.nombre(), m_distingueMayusculas) : entrada.nombre();
             if (esOrigen)
                 nombresDeOrigen.append(entrada.nombre());
@@ -289,7 +295,7 @@ QCoro::Task<> Sincronia::recorrerPar(Par par)
     if (!seguir())
         co_return;
 
-    const QSet<QString> chocan = subiendo ? QSet<QString>() : chocanPorMayusculas(nombresDeOrigen, m_distingueMayusculas);
+    const QSet<QString> enElMismoLugar = chocan(nombresDeOrigen, m_distingueMayusculas);
     // Keys of the source, also those left out: what the target holds under them is not extra.
     QSet<QString> vistas;
     QSet<QString> partesEnUso;
@@ -299,8 +305,8 @@ QCoro::Task<> Sincronia::recorrerPar(Par par)
         vistas.insert(llave);
         const QString relativa = unir(par.relativa, nombre);
         std::optional<QString> noCabe = porQueNoCabe(nombre, m_opciones.sentido);
-        if (!noCabe && chocan.contains(nombre))
-            noCabe = QStringLiteral("mayusculas");
+        if (!noCabe && enElMismoLugar.contains(nombre))
+            noCabe = QStringLiteral("mismo_lugar");
         if (!noCabe && enlaces.contains(nombre))
             noCabe = QStringLiteral("enlace");
         if (noCabe) {

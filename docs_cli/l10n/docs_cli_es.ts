@@ -585,8 +585,12 @@ Con --json, un objeto JSON por línea por cada acción y después un resumen.</t
             <translation>su nombre es demasiado largo para esta computadora</translation>
         </message>
         <message>
-            <source>another name in its folder differs from it only in case, and this disk takes both as one</source>
-            <translation>otro nombre de su carpeta difiere solo en mayúsculas, y este disco los toma como uno solo</translation>
+            <source>another entry of its folder would take the same place on this disk (the same name, or one that differs only in case where the disk takes both as one)</source>
+            <translation>otra entrada de su carpeta ocuparía el mismo lugar en este disco (el mismo nombre, o uno que difiere solo en mayúsculas donde el disco los toma como uno solo)</translation>
+        </message>
+        <message>
+            <source>the NAS lists %1 inside %2, where it is not</source>
+            <translation>el NAS lista %1 dentro de %2, donde no está</translation>
         </message>
         <message>
             <source>it is a link to a folder, which is not followed</source>

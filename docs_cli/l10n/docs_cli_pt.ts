@@ -585,8 +585,12 @@ Com --json, um objeto JSON por linha para cada ação e depois um resumo.</trans
             <translation>o nome é longo demais para este computador</translation>
         </message>
         <message>
-            <source>another name in its folder differs from it only in case, and this disk takes both as one</source>
-            <translation>outro nome da pasta difere só em maiúsculas, e este disco trata os dois como um só</translation>
+            <source>another entry of its folder would take the same place on this disk (the same name, or one that differs only in case where the disk takes both as one)</source>
+            <translation>outra entrada da pasta ocuparia o mesmo lugar neste disco (o mesmo nome, ou um que difere só em maiúsculas onde o disco trata os dois como um só)</translation>
+        </message>
+        <message>
+            <source>the NAS lists %1 inside %2, where it is not</source>
+            <translation>o NAS lista %1 dentro de %2, onde não está</translation>
         </message>
         <message>
             <source>it is a link to a folder, which is not followed</source>

@@ -260,24 +260,25 @@ void PruebaSincronia::mayusculas_data()
 {
     QTest::addColumn<QStringList>("nombres");
     QTest::addColumn<bool>("distingue");
-    QTest::addColumn<QStringList>("chocan");
+    QTest::addColumn<QStringList>("esperadas");
 
     const QStringList fotos{u"Foto.JPG"_s, u"otra.jpg"_s, u"foto.jpg"_s, u"ÁRBOL"_s, u"árbol"_s, u"Straße"_s};
     QTest::newRow("disco que distingue") << fotos << true << QStringList();
     QTest::newRow("disco que no distingue") << fotos << false
                                             << QStringList{u"Foto.JPG"_s, u"foto.jpg"_s, u"ÁRBOL"_s, u"árbol"_s};
     QTest::newRow("sin choques") << QStringList{u"a"_s, u"b"_s} << false << QStringList();
+    QTest::newRow("el mismo nombre dos veces") << QStringList{u"a"_s, u"b"_s, u"a"_s} << true << QStringList{u"a"_s};
 }
 
 void PruebaSincronia::mayusculas()
 {
     QFETCH(QStringList, nombres);
     QFETCH(bool, distingue);
-    QFETCH(QStringList, chocan);
-    QStringList halladas = chocanPorMayusculas(nombres, distingue).values();
+    QFETCH(QStringList, esperadas);
+    QStringList halladas = chocan(nombres, distingue).values();
     halladas.sort();
-    chocan.sort();
-    QCOMPARE(halladas, chocan);
+    esperadas.sort();
+    QCOMPARE(halladas, esperadas);
 }
 
 void PruebaSincronia::initTestCase()
