@@ -3,7 +3,6 @@
 #include "docs_ondrel/pantallas/vista_previa/direccion_de_archivo.h"
 #include "docs_ondrel/pantallas/vista_previa/estado_vista_previa.h"
 #include "docs_ondrel/pantallas/vista_previa/formato_de_tiempo.h"
-#include "docs_ondrel/pantallas/vista_previa/hoja_pdf.h"
 #include "docs_ondrel/pantallas/vista_previa/texto_de_vista.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 #include "docs_ondrel/servicios/carpeta_temporal_privada.h"
@@ -245,14 +244,42 @@ void PruebaVistaPrevia::direccionDelArchivo()
 
 void PruebaVistaPrevia::primeraHojaPdf()
 {
+    const int archivosAntes = m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s);
     auto hoja = crear(u"PaginaPdf.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
                                           {u"entrada"_s, QVariant::fromValue(deFamilia(u"Informe.pdf"_s))}});
     QVERIFY(hoja);
-    HojaPdf *pdf = hoja->findChild<HojaPdf *>();
-    QVERIFY(pdf);
-    QTRY_COMPARE_WITH_TIMEOUT(pdf->estado(), HojaPdf::Listo, 10000);
-    QVERIFY(pdf->proporcion() > 0.5 && pdf->proporcion() < 1.0);
-    QVERIFY(pdf->width() > 100);
+    auto *imagen = hoja->property("imagen").value<QQuickItem *>();
+    QVERIFY(imagen);
+    QTRY_COMPARE_WITH_TIMEOUT(imagen->property("status").toInt(), 1 /* Image.Ready */, 10000);
+
+    // The server's picture of the first page, 1600 pixels on a screen of ratio 1; the file itself
+    // is not fetched.
+    const QUrl fuente = imagen->property("source").toUrl();
+    QCOMPARE(fuente.path(), u"/api/docs/miniatura"_s);
+    QCOMPARE(QUrlQuery(fuente).queryItemValue(u"lado"_s), u"1600"_s);
+    const QSizeF propio = imagen->property("sourceSize").toSizeF();
+    QCOMPARE(qMax(propio.width(), propio.height()), 1600.0);
+    QVERIFY(propio.width() < propio.height());
+    QVERIFY(imagen->width() > 100);
+    QCOMPARE(m_entorno.servidor->pedidosA(u"/api/docs/archivo"_s), archivosAntes);
+}
+
+void PruebaVistaPrevia::pdfSinImagenEsSinVista()
+{
+    // A PDF the server cannot draw: the page without preview, with the bar still under it.
+    const QString carpeta = deFamilia(u"Informe.pdf"_s).ruta().section(u'/', 0, -2);
+    const Entrada roto(u"No existe.pdf"_s, carpeta + u"/No existe.pdf"_s, false);
+    auto hoja = crear(u"PaginaPdf.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                          {u"entrada"_s, QVariant::fromValue(roto)}});
+    QVERIFY(hoja);
+    auto *imagen = hoja->property("imagen").value<QQuickItem *>();
+    QTRY_COMPARE_WITH_TIMEOUT(imagen->property("status").toInt(), 3 /* Image.Error */, 10000);
+    QQuickItem *sinVista = nullptr;
+    for (QQuickItem *hijo : qobject_cast<QQuickItem *>(hoja.get())->childItems())
+        if (QByteArray(hijo->metaObject()->className()).startsWith("SinVista"))
+            sinVista = hijo;
+    QVERIFY(sinVista);
+    QVERIFY(sinVista->isVisible());
 }
 
 void PruebaVistaPrevia::mediosListos_data()
@@ -299,10 +326,10 @@ void PruebaVistaPrevia::pantallaConTeclas()
     QMetaObject::invokeMethod(paginas, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pagina), Q_ARG(int, 1));
     QVERIFY(pagina);
     QCOMPARE(pagina->property("tipo").toInt(), int(EstadoVistaPrevia::Pdf));
-    HojaPdf *hoja = pagina->findChild<HojaPdf *>();
-    QVERIFY(hoja);
-    QVERIFY(hoja->alcance());
-    QCOMPARE(hoja->entrada().nombre(), u"Informe.pdf"_s);
+    QQuickItem *pdf = qobject_cast<QQuickItem *>(pagina->property("item").value<QObject *>());
+    QVERIFY(pdf);
+    QVERIFY(pdf->property("imagen").value<QQuickItem *>());
+    QCOMPARE(pdf->property("entrada").value<Entrada>().nombre(), u"Informe.pdf"_s);
 
     QTest::keyClick(ventana, Qt::Key_Right);
     QCOMPARE(estado->indice(), 2);

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void texto();
     void direccionDelArchivo();
     void primeraHojaPdf();
+    void pdfSinImagenEsSinVista();
     void mediosListos_data();
     void mediosListos();
     void pantallaConTeclas();
