@@ -11,7 +11,12 @@ cd "$(dirname "$0")/.."
 construccion=${1:-build/bench}
 pares=${2:-5}
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+# What a fresh machine lacks (the compilers, Qt, curl, the keyring, the icon fonts) comes first.
+bash scripts/instalar-dependencias.sh
+# ccache speeds a rebuild up where the machine has it; the benchmark does not need it.
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+fi
 # An existing build (for example build/normal, also RelWithDebInfo) is used as it is configured.
 [ -f "$construccion/CMakeCache.txt" ] || cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$construccion" --target bench_docs servidor_prueba docs-cli -j 4 >/dev/null
