@@ -32,6 +32,7 @@ echo >&2 "Working files in $lugar."
 trap 'rm -rf "$trabajo"' EXIT
 export TRABAJO=$trabajo
 
+echo "Load average at the start (1, 5, 15 min): $(cut -d' ' -f1-3 /proc/loadavg)"
 # docs-cli keeps its account in the secure storage: a session bus and a keyring of its own, in a
 # home of its own, so nothing of the person running this is touched.
 HOME="$trabajo/casa" XDG_DATA_HOME="$trabajo/casa/.local/share" XDG_CONFIG_HOME="$trabajo/casa/.config" \
