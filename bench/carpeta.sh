@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Opens a folder of 100 000 entries from servidor_prueba (on loopback) in the folder screen, in a
-# real window on a virtual display, and prints the figures against their goals.
-# Usage: bench/carpeta.sh [build folder, default build/bench]
+# real window on a virtual display, with the machine as it is and with every processor busy, and
+# prints the figures against their goals.
+# Usage: bench/carpeta.sh [build folder, default build/bench] [runs per load, default 3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 construccion=${1:-build/bench}
+corridas=${2:-3}
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
+# What a fresh machine lacks (the compilers, Qt, curl, the keyring, the icon fonts) comes first.
+bash scripts/instalar-dependencias.sh
+# ccache speeds a rebuild up where the machine has it; the benchmark does not need it.
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+fi
 cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$construccion" --target bench_carpeta servidor_prueba -j 3 >/dev/null
 servidor="$construccion/servidor_prueba/servidor_prueba"
@@ -40,16 +47,57 @@ for i in range(100000):
         f.write(b"x" * (i % 977))
 PY
 
-echo "Opening it in the folder screen..." >&2
-resultado=$(xvfb-run -a -s '-screen 0 1600x1000x24' "$construccion/bench/bench_carpeta" "$url" ana@casa.test demo-ana-1 /Familia/Grande)
-python3 - "$resultado" <<'PY'
-import json, sys
-r = json.loads(sys.argv[1])
-print(f"| folder of {r['entradas']} entries | measured | goal |")
-print("|---|---|---|")
-print(f"| listing arrived -> first rows drawn | {r['respuesta_a_filas_ms']} ms | < 300 ms |")
-print(f"| longest UI-thread stall | {r['parada_maxima_ms']} ms | < 50 ms |")
-print(f"| (longest stall ended {r['parada_tras_la_llegada_ms']} ms after the listing arrived) | | |")
-print(f"| frames on time while scrolling ({r['cuadros']} frames) | {100 * r['cuadros_a_tiempo']:.1f} % | >= 95 % |")
+# Each run opens the folder in a fresh window; the runs are made with the machine as it is, then
+# with as many busy processes beside it as it has processors (each a plain loop, ended after the
+# run and in any case after ten minutes), as on a person's machine that is doing something else.
+abrir() {
+    xvfb-run -a -s '-screen 0 1600x1000x24' timeout 300 "$construccion/bench/bench_carpeta" "$url" ana@casa.test demo-ana-1 /Familia/Grande
+}
+ocupados=()
+soltar() {
+    if [[ ${#ocupados[@]} -gt 0 ]]; then kill "${ocupados[@]}" 2>/dev/null || true; wait "${ocupados[@]}" 2>/dev/null || true; fi
+    ocupados=()
+}
+trap 'soltar; terminar' EXIT
+medidas=()
+for carga in tal-cual ocupada; do
+    if [[ $carga == ocupada ]]; then
+        for _ in $(seq "$(nproc)"); do
+            timeout 600 bash -c 'while :; do :; done' &
+            ocupados+=($!)
+        done
+        sleep 5 # so the load average shows them
+    fi
+    for n in $(seq "$corridas"); do
+        echo "Opening it in the folder screen ($carga, run $n of $corridas)..." >&2
+        medidas+=("$carga $(cut -d' ' -f1 /proc/loadavg) $(abrir)")
+    done
+    soltar
+done
+python3 - "$(nproc)" "${medidas[@]}" <<'PY'
+import json, statistics, sys
+nucleos = int(sys.argv[1])
+corridas = {}
+for linea in sys.argv[2:]:
+    carga, media, resultado = linea.split(" ", 2)
+    corridas.setdefault(carga, []).append((float(media), json.loads(resultado)))
+def tres(xs, f="{:.0f}"):
+    return "/".join(f.format(x) for x in (min(xs), statistics.median(xs), max(xs)))
+nombres = {"tal-cual": "machine as it is", "ocupada": f"+ {nucleos} busy processes"}
+cabecera = ["folder of 100 000 entries (min/median/max)"] + [nombres[c] for c in corridas] + ["goal"]
+filas = [
+    ("load average (1 min) at the start of each run", lambda r, m: m, "{:.1f}", ""),
+    ("listing arrived -> first rows drawn (ms)", lambda r, m: r["respuesta_a_filas_ms"], "{:.0f}", "< 300"),
+    ("longest UI-thread stall (ms)", lambda r, m: r["parada_maxima_ms"], "{:.0f}", "< 50"),
+    ("longest stall ended, after the listing arrived (ms)", lambda r, m: r["parada_tras_la_llegada_ms"], "{:.0f}", ""),
+    ("frames on time while scrolling (%)", lambda r, m: 100 * r["cuadros_a_tiempo"], "{:.1f}", ">= 95"),
+]
+tabla = [cabecera] + [[nombre] + [tres([f(r, m) for m, r in corridas[c]], formato) for c in corridas] + [meta]
+                      for nombre, f, formato, meta in filas]
+anchos = [max(len(f[i]) for f in tabla) for i in range(len(cabecera))]
+linea = lambda f: "| " + " | ".join(c.ljust(anchos[i]) for i, c in enumerate(f)) + " |"
+print(linea(tabla[0]))
+print("|" + "|".join("-" * (a + 2) for a in anchos) + "|")
+for f in tabla[1:]:
+    print(linea(f))
 PY
-echo "Load average while measuring (1, 5, 15 min): $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -138,20 +138,22 @@ try:
 
     filas = []
     print(f"Uploading 1 GiB, {pares} pairs (docs-cli put, then curl)...", file=sys.stderr)
-    sube_docs, sube_curl = [], []
+    sube_docs, sube_curl, sube_cpu_docs, sube_cpu_curl = [], [], [], []
     for _ in range(pares):
         s, _, _ = correr([docs_cli, "put", grande, lugar])
         os.remove(en_disco("grande.bin"))
         sube_docs.append(total / MiB / s)
+        sube_cpu_docs.append(procesador[-1])
         s, _, _ = curl_sube("curl.bin")
         os.remove(en_disco("curl.bin"))
         sube_curl.append(total / MiB / s)
+        sube_cpu_curl.append(procesador[-1])
 
     print(f"Downloading 1 GiB, {pares} pairs (docs-cli get, then curl -o)...", file=sys.stderr)
     correr([docs_cli, "put", grande, lugar])
     remota = lugar + "/grande.bin"
     copia = os.path.join(trabajo, "copia.bin")
-    baja_docs, baja_curl, pico_docs, pico_curl = [], [], [], []
+    baja_docs, baja_curl, pico_docs, pico_curl, baja_cpu_docs, baja_cpu_curl = [], [], [], [], [], []
     direccion = url + "/api/docs/archivo?" + urllib.parse.urlencode({"ruta": remota})
     for _ in range(pares):
         s, pico, _ = correr([docs_cli, "get", remota, copia])
@@ -160,10 +162,12 @@ try:
         os.remove(copia)
         baja_docs.append(total / MiB / s)
         pico_docs.append(pico / 1024)
+        baja_cpu_docs.append(procesador[-1])
         s, pico, _ = correr(["curl", "-sS", "--fail", "-H", "Authorization: Bearer " + ficha, "-o", copia, direccion])
         os.remove(copia)
         baja_curl.append(total / MiB / s)
         pico_curl.append(pico / 1024)
+        baja_cpu_curl.append(procesador[-1])
 
     print("A 100 000-entry folder (docs-cli ls, Python)...", file=sys.stderr)
     carpeta_grande = os.path.join(os.path.dirname(en_disco("grande.bin")), "Grande")
@@ -201,6 +205,10 @@ try:
          tres(cocientes(sube_docs, sube_curl), "{:.2f}"), ">= 0.95"),
         ("Download 1 GiB (MiB/s)", tres(baja_docs), "curl -o " + tres(baja_curl),
          tres(cocientes(baja_docs, baja_curl), "{:.2f}"), ">= 0.95"),
+        ("Upload 1 GiB, processor (ms)", tres(sube_cpu_docs), "curl " + tres(sube_cpu_curl),
+         tres(cocientes(sube_cpu_docs, sube_cpu_curl), "{:.2f}"), ""),
+        ("Download 1 GiB, processor (ms)", tres(baja_cpu_docs), "curl -o " + tres(baja_cpu_curl),
+         tres(cocientes(baja_cpu_docs, baja_cpu_curl), "{:.2f}"), ""),
         ("Peak resident memory, download (MiB)", tres(pico_docs, "{:.1f}"), "curl " + tres(pico_curl, "{:.1f}"),
          tres(cocientes(pico_docs, pico_curl), "{:.2f}"), "<= 2"),
         ("100 000-entry folder, whole process (ms)", tres(ls_docs), "Python " + tres(ls_python),
@@ -214,6 +222,9 @@ try:
         ("docs-cli places, signed in (ms)", tres(lugares_docs), "curl " + tres(lugares_curl),
          tres(cocientes(lugares_docs, lugares_curl), "{:.2f}"), "<= 3"),
     ]
+    with open("/proc/loadavg") as f:
+        carga = f.read().split()[:3]
+    print("Load average at the end (1, 5, 15 min): " + " ".join(carga))
     cabecera = ("Whole processes (min/median/max of %d pairs)" % pares, "Docs", "Reference", "Ratio", "Goal")
     anchos = [max(len(str(f[i])) for f in filas + [cabecera]) for i in range(5)]
 

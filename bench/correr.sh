@@ -13,7 +13,12 @@ cd "$(dirname "$0")/.."
 construccion=${1:-build/bench}
 pares=${2:-5}
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+# What a fresh machine lacks (the compilers, Qt, curl, the keyring, the icon fonts) comes first.
+bash scripts/instalar-dependencias.sh
+# ccache speeds a rebuild up where the machine has it; the benchmark does not need it.
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+fi
 # An existing build (for example build/normal, also RelWithDebInfo) is used as it is configured.
 [ -f "$construccion/CMakeCache.txt" ] || cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$construccion" --target bench_docs servidor_prueba docs-cli -j 4 >/dev/null
@@ -29,6 +34,7 @@ echo >&2 "Working files in $lugar."
 trap 'rm -rf "$trabajo"' EXIT
 export TRABAJO=$trabajo
 
+echo "Load average at the start (1, 5, 15 min): $(cut -d' ' -f1-3 /proc/loadavg)"
 # docs-cli keeps its account in the secure storage: a session bus and a keyring of its own, in a
 # home of its own, so nothing of the person running this is touched.
 HOME="$trabajo/casa" XDG_DATA_HOME="$trabajo/casa/.local/share" XDG_CONFIG_HOME="$trabajo/casa/.config" \

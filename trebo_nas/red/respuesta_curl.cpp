@@ -89,8 +89,10 @@ struct RespuestaCurl::Llamadas
                 return 0; // libcurl ends the transfer
             }
         } else {
+            // Until the head's listeners have heard it, the body waits in libcurl: they choose
+            // where it goes (volcarEn), and a round of libcurl reads megabytes in one call.
             const qint64 limite = yo->readBufferSize();
-            if (limite > 0 && yo->sinLeer() >= limite) {
+            if (yo->m_avisarCabecera || (limite > 0 && yo->sinLeer() >= limite)) {
                 yo->m_pausada = true;
                 return CURL_WRITEFUNC_PAUSE; // libcurl keeps these bytes and gives them again
             }
@@ -322,6 +324,8 @@ void RespuestaCurl::avisar()
         Q_EMIT metaDataChanged();
         if (!sigue())
             return;
+        // The body held back for the head goes on (into volcarEn's taker, if one was given).
+        setReadBufferSize(readBufferSize());
     }
     if (m_avisarDatos) {
         m_avisarDatos = false;

@@ -3,6 +3,7 @@
 #include "docs_ondrel/servicios/subidas.h"
 #include "en_curso.h"
 #include "red/red_con_curl.h"
+#include "red/respuesta_curl.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
+#include <QCryptographicHash>
 
 #include <optional>
 
@@ -169,6 +172,43 @@ void PruebaTransporte::bajadaCanceladaNoDejaPedidos()
     QCOMPARE(m_entorno.red.vistos("GET", u"/api/docs/archivo"_s).size(), 1);
     QVERIFY(m_entorno.red.vistos("GET", u"/api/docs/archivo"_s).first().porCurl);
     QVERIFY(QDir(carpeta).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void PruebaTransporte::cuerpoEsperaALaCabecera()
+{
+    // The head's listener chooses where the body goes: nothing of it may have piled up in the
+    // reply by then, however much libcurl read in the same round (megabytes on loopback).
+    QByteArray sha;
+    const qint64 largo = 8 * MiB;
+    const QString ruta = enElServidor(u"cabecera.bin"_s, largo, &sha);
+    QVERIFY(!ruta.isEmpty());
+    QUrl direccion = m_entorno.servidor->direccion();
+    direccion.setPath(u"/api/docs/archivo"_s);
+    direccion.setQuery(QUrlQuery{{u"ruta"_s, ruta}});
+    QNetworkRequest pedido(direccion);
+    pedido.setRawHeader("Authorization", "Bearer " + m_entorno.nas->fichas()->acceso.toUtf8());
+    RedConCurl::deArchivo(pedido);
+    RedConCurl red;
+    std::unique_ptr<QNetworkReply> respuesta(red.get(pedido));
+    auto *curl = qobject_cast<RespuestaCurl *>(respuesta.get());
+    QVERIFY(curl);
+    qint64 esperandoALaCabecera = -1;
+    qint64 tomados = 0;
+    QCryptographicHash suma(QCryptographicHash::Sha256);
+    connect(curl, &QNetworkReply::metaDataChanged, this, [&] {
+        esperandoALaCabecera = curl->bytesAvailable();
+        curl->volcarEn([&](const char *datos, qint64 n) {
+            suma.addData(QByteArrayView(datos, n));
+            tomados += n;
+            return true;
+        });
+    });
+    QVERIFY(esperarA([&] { return curl->isFinished(); }));
+    QCOMPARE(curl->error(), QNetworkReply::NoError);
+    QCOMPARE(esperandoALaCabecera, qint64(0));
+    QCOMPARE(tomados, largo);
+    QCOMPARE(suma.result().toHex(), sha);
+    QCOMPARE(curl->bytesAvailable(), qint64(0));
 }
 
 void PruebaTransporte::bajadaCortadaSigueDondeQuedo_data()

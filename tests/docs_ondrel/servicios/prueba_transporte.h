@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 // File bodies through libcurl against the test server: the headers a chunk carries, a session
-// that expires half-way through an upload, stopping transfers, a download cut mid-body, and the
-// proxy each request of libcurl takes (Qt's decision).
+// that expires half-way through an upload, stopping transfers, a body that waits for its head to
+// be heard, a download cut mid-body, and the proxy each request of libcurl takes (Qt's decision).
 class PruebaTransporte : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ private Q_SLOTS:
     void accesoVencidoAMitadRenuevaYRepite();
     void subidaCortadaNoDejaPedidos();
     void bajadaCanceladaNoDejaPedidos();
+    void cuerpoEsperaALaCabecera();
     void bajadaCortadaSigueDondeQuedo_data();
     void bajadaCortadaSigueDondeQuedo();
     void proxyComoQt_data();
