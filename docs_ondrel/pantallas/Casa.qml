@@ -24,6 +24,8 @@ Rectangle {
     readonly property LugaresAlDia lugaresAlDia: alDia
     readonly property ListaDeLugares lugares: listaDeLugares
     readonly property StackView pilaVisible: [pilaRecientes, pilaExplorar, pilaAjustes][estadoCasa.seccion]
+    // The Settings section's stack: its messages come and go with it.
+    readonly property StackView pilaDeAjustes: pilaAjustes
 
     // A file to preview over the whole shell: `entradas` to page through, starting at `inicial`.
     signal vistaPreviaPedida(var entradas, var inicial)
