@@ -64,6 +64,11 @@ Rectangle {
         sequences: [StandardKey.Back, "Alt+Left"]
         onActivated: laCasa.volver()
     }
+    // The mouse's back button, wherever the pointer is: no piece of the shell takes that button.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: laCasa.volver()
+    }
 
     BarraLateral {
         id: barra
