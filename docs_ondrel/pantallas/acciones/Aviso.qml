@@ -103,8 +103,13 @@ Popup {
             ToolButton {
                 id: botonCerrar
                 visible: aviso.deshacer
-                icon.name: "cerrar"
                 Accessible.name: qsTr("Dismiss")
+                // The bar's own light ink: the bars' dark one would vanish on the message.
+                contentItem: Icono {
+                    nombre: "cerrar"
+                    lado: 18
+                    color: mensaje.color
+                }
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Dismiss")
                 onClicked: aviso.close()
