@@ -2,11 +2,11 @@
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/plataforma/eventos_del_sistema.h"
+#include "docs_ondrel/registro_sin_fichas.h"
 #include "docs_ondrel/servicios/preferencias.h"
-#include "entrada/llave/ventana_web_engine.h"
+#include "entrada/llave/ventana_del_sistema.h"
 #include "entrada/sesion_nas.h"
 #include "l10n/idiomas.h"
-#include "red/app_nas.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,12 +37,12 @@ void prepararAntesDeLaAplicacion()
     // The preferences store is found by these names; docs-cli uses the same ones to share it.
     QCoreApplication::setOrganizationName(QStringLiteral("Ondrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Docs"));
-    VentanaWebEngine::prepararAntesDeLaAplicacion(AppNas::docs().esquema);
 }
 
 QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
 {
     Q_UNUSED(argumentos)
+    guardarElRegistro();
     idiomas::instalar(idiomas::elegir(QLocale::system().uiLanguages()));
 
     // Both live as long as the engine, that is, as long as the program.
@@ -68,6 +68,11 @@ QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
     if (ventana)
         arrancarSinEsperar(sesion);
     return ventana;
+}
+
+void recibirVuelta(const QUrl &direccion)
+{
+    ventanaDelSistema::recibir(direccion);
 }
 
 }

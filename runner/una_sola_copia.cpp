@@ -15,6 +15,9 @@ Q_LOGGING_CATEGORY(registroCopia, "docs.anfitrion", QtWarningMsg)
 namespace {
 
 const QByteArray orden = QByteArrayLiteral("frente");
+// Comes before the order when a later copy carries a callback address.
+const QByteArray ordenDeVuelta = QByteArrayLiteral("vuelta");
+const QString esquema = QStringLiteral("docs");
 
 } // namespace
 
@@ -61,7 +64,17 @@ bool UnaSolaCopia::esLaPrimera()
     return true;
 }
 
-bool UnaSolaCopia::llamarALaPrimera(std::chrono::milliseconds espera)
+QUrl UnaSolaCopia::vueltaEntre(const QStringList &argumentos)
+{
+    for (const QString &argumento : argumentos) {
+        const QUrl direccion(argumento, QUrl::StrictMode);
+        if (direccion.isValid() && direccion.scheme().compare(esquema, Qt::CaseInsensitive) == 0)
+            return direccion;
+    }
+    return {};
+}
+
+bool UnaSolaCopia::llamarALaPrimera(std::chrono::milliseconds espera, const QUrl &vuelta)
 {
     const QDeadlineTimer limite(espera);
     QLocalSocket conexion;
@@ -85,6 +98,8 @@ bool UnaSolaCopia::llamarALaPrimera(std::chrono::milliseconds espera)
     if (!esNumero)
         return false;
     const QByteArray permiso = m_alFrente->ceder(pid);
+    if (!vuelta.isEmpty())
+        conexion.write(ordenDeVuelta + ' ' + vuelta.toEncoded() + '\n');
     conexion.write(orden + ' ' + permiso + '\n');
     if (!conexion.waitForBytesWritten(int(limite.remainingTime())))
         return false;
@@ -104,17 +119,25 @@ void UnaSolaCopia::atender()
 
 void UnaSolaCopia::leer(QLocalSocket *conexion)
 {
-    if (!conexion->canReadLine()) {
-        if (conexion->bytesAvailable() > largoMaximo)
-            conexion->disconnectFromServer();
+    while (conexion->canReadLine()) {
+        const QByteArray linea = conexion->readLine(largoMaximo).trimmed();
+        const qsizetype espacio = linea.indexOf(' ');
+        const QByteArray palabra = espacio < 0 ? linea : linea.left(espacio);
+        const QByteArray resto = espacio < 0 ? QByteArray() : linea.mid(espacio + 1).trimmed();
+        if (palabra == ordenDeVuelta && !conexion->property("vuelta").isValid()) {
+            conexion->setProperty("vuelta", QUrl::fromEncoded(resto, QUrl::StrictMode));
+            continue;
+        }
+        conexion->disconnectFromServer();
+        if (palabra != orden)
+            return;
+        const QUrl direccion = conexion->property("vuelta").toUrl();
+        if (direccion.isValid() && direccion.scheme().compare(esquema, Qt::CaseInsensitive) == 0)
+            Q_EMIT vuelta(direccion);
+        m_alFrente->traer(m_ventana, resto);
+        Q_EMIT llamada();
         return;
     }
-    const QByteArray linea = conexion->readLine(largoMaximo).trimmed();
-    conexion->disconnectFromServer();
-    const qsizetype espacio = linea.indexOf(' ');
-    if ((espacio < 0 ? linea : linea.left(espacio)) != orden)
-        return;
-    const QByteArray permiso = espacio < 0 ? QByteArray() : linea.mid(espacio + 1).trimmed();
-    m_alFrente->traer(m_ventana, permiso);
-    Q_EMIT llamada();
+    if (conexion->bytesAvailable() > largoMaximo)
+        conexion->disconnectFromServer();
 }

@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QUrl>
 #include <QWindow>
 
 #include <chrono>
@@ -14,7 +16,8 @@ class QLocalSocket;
 
 // One running copy of Docs per person. A second start does not open another window (two copies
 // would renew the same accounts' tokens against each other): it asks the running copy to bring
-// its window to the front and ends. The first copy holds a lock file for as long as it runs, so
+// its window to the front and ends, handing over the "docs:" address it was started with (the
+// system starts a new copy for the passkey page's callback). The first copy holds a lock file for as long as it runs, so
 // two starts at the same moment cannot both become the first, and listens on a local channel
 // that only this person can open.
 class UnaSolaCopia : public QObject
@@ -36,13 +39,19 @@ public:
     // The window a later copy's call brings to the front.
     void ponerVentana(QWindow *ventana) { m_ventana = ventana; }
     // In a later copy: asks the first one to come to the front, lending it this program's right
-    // to the foreground. Whether it answered within `espera`. Blocks: it runs before any window.
-    bool llamarALaPrimera(std::chrono::milliseconds espera);
+    // to the foreground, and hands it `vuelta` when there is one. Whether it answered within
+    // `espera`. Blocks: it runs before any window.
+    bool llamarALaPrimera(std::chrono::milliseconds espera, const QUrl &vuelta = {});
+
+    // The callback address among a start's arguments: the first one of the "docs" scheme.
+    static QUrl vueltaEntre(const QStringList &argumentos);
 
     // What a call may carry at most; longer ones are dropped.
     static constexpr qsizetype largoMaximo = 2048;
 
 Q_SIGNALS:
+    // A later copy was started with a callback address; it comes before `llamada`.
+    void vuelta(const QUrl &direccion);
     // A later copy's call arrived and the window was asked to come forward.
     void llamada();
 

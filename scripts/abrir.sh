@@ -15,16 +15,25 @@ servidor=$!
 trap 'kill $servidor 2>/dev/null' EXIT
 sleep 1
 
+# The passkey page opens in the system browser and ends on a "docs:" address, which the desktop
+# hands to a new start of Docs; that start passes it to the running one. A desktop entry of this
+# person's own tells the desktop which program opens the scheme.
+aplicaciones=${XDG_DATA_HOME:-$HOME/.local/share}/applications
+mkdir -p "$aplicaciones"
+cat > "$aplicaciones/docs.desktop" <<ENTRADA
+[Desktop Entry]
+Type=Application
+Name=Docs
+Exec="$PWD/$bin/runner/Docs" %u
+MimeType=x-scheme-handler/docs;
+NoDisplay=true
+ENTRADA
+xdg-mime default docs.desktop x-scheme-handler/docs
+
 echo
 echo "Sign in to Docs with the address: localhost"
 echo "(the demo users and passwords are printed above by the server)"
 echo
-
-# The passkey window's browser engine will not start as root with its sandbox on; a demo run as
-# root (a fresh machine) turns the sandbox off for this run only. The app never does it itself.
-if [ "$(id -u)" = 0 ]; then
-  export QTWEBENGINE_DISABLE_SANDBOX=1
-fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$bin/runner/Docs"

@@ -36,9 +36,30 @@ Name: "escritorio"; Description: "{cm:CreateDesktopIcon}"; Flags: unchecked
 [Files]
 Source: "{#Carpeta}\*"; DestDir: "{app}"; Flags: ignoreversion recursesubdirs createallsubdirs
 
+; The "docs" scheme brings the passkey page's callback back to Docs (Docs checks it again at every
+; start). Another program's registration of the scheme is left alone.
+[Registry]
+Root: HKCU; Subkey: "Software\Classes\docs"; ValueType: string; ValueName: ""; ValueData: "URL:Docs"; Flags: uninsdeletekey; Check: EsquemaLibre
+Root: HKCU; Subkey: "Software\Classes\docs"; ValueType: string; ValueName: "URL Protocol"; ValueData: ""; Check: EsquemaLibre
+Root: HKCU; Subkey: "Software\Classes\docs\shell\open\command"; ValueType: string; ValueName: ""; ValueData: """{app}\Docs.exe"" ""%1"""; Check: EsquemaLibre
+
 [Icons]
 Name: "{autoprograms}\Docs"; Filename: "{app}\Docs.exe"
 Name: "{autodesktop}\Docs"; Filename: "{app}\Docs.exe"; Tasks: escritorio
 
 [Run]
 Filename: "{app}\Docs.exe"; Description: "{cm:LaunchProgram,Docs}"; Flags: nowait postinstall skipifsilent
+
+[Code]
+// Whether the "docs" scheme is free or already starts a Docs.exe (this one, or a copy moved away).
+function EsquemaLibre: Boolean;
+var
+  Orden: String;
+begin
+  if not RegQueryStringValue(HKCU, 'Software\Classes\docs\shell\open\command', '', Orden) or (Trim(Orden) = '') then
+    Result := True
+  else
+    Result := (Pos('\docs.exe"', Lowercase(Orden)) > 0) or (Pos('\docs.exe ', Lowercase(Orden)) > 0);
+  if not Result then
+    Log('The docs scheme starts another program; left as it is: ' + Orden);
+end;

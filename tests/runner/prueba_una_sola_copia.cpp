@@ -26,11 +26,11 @@ private:
 
     // A later copy, as a second process would run it: on its own thread, blocking.
     std::future<bool> llamarDesdeOtraCopia(std::shared_ptr<AlFrenteFalso> alFrente,
-                                            std::chrono::milliseconds espera = 5s)
+                                            std::chrono::milliseconds espera = 5s, QUrl vuelta = {})
     {
-        return std::async(std::launch::async, [carpeta = carpeta(), canal = canal(), alFrente, espera] {
+        return std::async(std::launch::async, [carpeta = carpeta(), canal = canal(), alFrente, espera, vuelta] {
             UnaSolaCopia segunda(carpeta, canal, alFrente);
-            return segunda.llamarALaPrimera(espera);
+            return segunda.llamarALaPrimera(espera, vuelta);
         });
     }
 
@@ -73,6 +73,44 @@ private Q_SLOTS:
         QCOMPARE(alFrente->traidas.constFirst().ventana.data(), &ventana);
         QCOMPARE(alFrente->traidas.constFirst().permiso, QByteArray("kwin-42"));
         QVERIFY(deLaSegunda->traidas.isEmpty());
+    }
+
+    // A later copy started by the system with the passkey page's callback hands it over.
+    void laSegundaEntregaLaVuelta_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<QUrl>("entregada");
+        const QUrl vuelta(QStringLiteral("docs://llave?codigo=a%2Bb%20c"));
+        QTest::newRow("the callback") << QStringList{vuelta.toString(QUrl::FullyEncoded)} << vuelta;
+        QTest::newRow("after other arguments") << QStringList{QStringLiteral("--algo"), QStringLiteral("DOCS://llave?error=x")}
+                                               << QUrl(QStringLiteral("docs://llave?error=x"));
+        QTest::newRow("another scheme") << QStringList{QStringLiteral("https://llave?codigo=1")} << QUrl();
+        QTest::newRow("a file name") << QStringList{QStringLiteral("docs.txt")} << QUrl();
+        QTest::newRow("nothing") << QStringList{} << QUrl();
+    }
+
+    void laSegundaEntregaLaVuelta()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(QUrl, entregada);
+        auto alFrente = std::make_shared<AlFrenteFalso>();
+        UnaSolaCopia primera(carpeta(), canal(), alFrente);
+        QVERIFY(primera.esLaPrimera());
+        QWindow ventana;
+        primera.ponerVentana(&ventana);
+        QSignalSpy vueltas(&primera, &UnaSolaCopia::vuelta);
+        QSignalSpy llamadas(&primera, &UnaSolaCopia::llamada);
+
+        auto llamada = llamarDesdeOtraCopia(std::make_shared<AlFrenteFalso>(), 5s, UnaSolaCopia::vueltaEntre(argumentos));
+        QVERIFY(esperar(llamada));
+        QTRY_COMPARE(llamadas.size(), 1);
+        QCOMPARE(alFrente->traidas.size(), 1);
+        if (entregada.isEmpty()) {
+            QCOMPARE(vueltas.size(), 0);
+        } else {
+            QCOMPARE(vueltas.size(), 1);
+            QCOMPARE(vueltas.constFirst().constFirst().toUrl(), entregada);
+        }
     }
 
     void sinPermisoTambienTrae()

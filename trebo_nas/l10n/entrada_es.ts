@@ -35,6 +35,14 @@
         <source>Forgot your password? Ask whoever runs the NAS at home.</source>
         <translation>¿Te olvidaste la contraseña? Pedísela a quien administra el NAS en tu casa.</translation>
     </message>
+    <message>
+        <source>Finish signing in with your passkey in the browser window that opened.</source>
+        <translation>Terminá de entrar con tu llave en la ventana del navegador que se abrió.</translation>
+    </message>
+    <message>
+        <source>Open the page again</source>
+        <translation>Abrir la página de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>CampoDireccion</name>
@@ -353,13 +361,6 @@
     <message>
         <source>The server at that address says it&apos;s a different NAS. Check the address.</source>
         <translation>El servidor de esa dirección dice ser otro NAS. Revisá la dirección.</translation>
-    </message>
-</context>
-<context>
-    <name>VistaDeLlave</name>
-    <message>
-        <source>Sign in with a passkey</source>
-        <translation>Entrar con llave de acceso</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,14 @@
         <source>Forgot your password? Ask whoever runs the NAS at home.</source>
         <translation>Esqueceu a senha? Peça a quem administra o NAS na sua casa.</translation>
     </message>
+    <message>
+        <source>Finish signing in with your passkey in the browser window that opened.</source>
+        <translation>Termine de entrar com sua chave na janela do navegador que se abriu.</translation>
+    </message>
+    <message>
+        <source>Open the page again</source>
+        <translation>Abrir a página de novo</translation>
+    </message>
 </context>
 <context>
     <name>CampoDireccion</name>
@@ -353,13 +361,6 @@
     <message>
         <source>The server at that address says it&apos;s a different NAS. Check the address.</source>
         <translation>O servidor nesse endereço diz ser outro NAS. Confira o endereço.</translation>
-    </message>
-</context>
-<context>
-    <name>VistaDeLlave</name>
-    <message>
-        <source>Sign in with a passkey</source>
-        <translation>Entrar com chave de acesso</translation>
     </message>
 </context>
 </TS>

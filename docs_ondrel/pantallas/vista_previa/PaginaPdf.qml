@@ -1,30 +1,43 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Qt5Compat.GraphicalEffects
 import TreboNas.Tema
 import DocsOndrel.Piezas
 import DocsOndrel.Acciones
 import DocsOndrel.VistaPrevia
 
-// The first page of a PDF with a soft shadow, zoomable to 5×, and under it "First page." with
-// "View all", which opens the whole file in another app.
+// The first page of a PDF as the server draws it, 1600 pixels on its long side in the screen's
+// own pixels, with a soft shadow, zoomable to 5×; the page without preview when the picture fails
+// to load. Under it "First page." with "View all", which opens the whole file in another app.
 Item {
     id: pagina
 
     property var entrada
     property AlcanceDocs alcance: null
     property Acciones acciones: null
+    readonly property alias imagen: hoja
+
+    DireccionDeArchivo {
+        id: direccion
+        alcance: pagina.alcance
+        ruta: pagina.entrada ? pagina.entrada.ruta : ""
+        lado: Math.ceil(1600 * Screen.devicePixelRatio)
+    }
 
     VistaAmpliable {
         id: vista
         anchors.top: parent.top
         anchors.bottom: barra.top
         width: parent.width
-        visible: hoja.estado === HojaPdf.Listo
+        visible: hoja.status === Image.Ready
         maximo: 5
-        readonly property real libre: Math.max(1, Math.min(width - 32, (height - 32) * hoja.proporcion))
-        ancho: libre + 32
-        alto: libre / hoja.proporcion + 32
+        // The picture in logical pixels, fitted inside the padding, never enlarged.
+        readonly property real propio: hoja.implicitWidth / Screen.devicePixelRatio
+        readonly property real ajuste: hoja.implicitWidth > 0
+            ? Math.min(1, (width - 32) / propio, (height - 32) * Screen.devicePixelRatio / hoja.implicitHeight) : 1
+        ancho: propio * ajuste + 32
+        alto: hoja.implicitHeight / Screen.devicePixelRatio * ajuste + 32
 
         RectangularGlow {
             x: hoja.x
@@ -36,24 +49,27 @@ Item {
             cornerRadius: glowRadius
             color: Qt.rgba(0, 0, 0, 0.12)
         }
-        HojaPdf {
+        Image {
             id: hoja
             x: 16 * vista.zoom
             y: 16 * vista.zoom
             width: parent.width - 32 * vista.zoom
             height: parent.height - 32 * vista.zoom
-            alcance: pagina.alcance
-            entrada: pagina.entrada
+            source: direccion.direccion
+            asynchronous: true
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
         }
     }
     BusyIndicator {
         anchors.centerIn: vista
-        visible: hoja.estado === HojaPdf.Cargando
+        visible: hoja.status !== Image.Ready && hoja.status !== Image.Error
         running: visible
     }
     SinVista {
         anchors.fill: vista
-        visible: hoja.estado === HojaPdf.Fallo
+        visible: hoja.status === Image.Error
         entrada: pagina.entrada
         acciones: pagina.acciones
     }

@@ -78,7 +78,7 @@ void Mundo::arrancar()
 std::unique_ptr<EstadoEntrarNas> Mundo::pantalla(const QString &subtituloDeLaPortada)
 {
     auto pantalla = std::make_unique<EstadoEntrarNas>();
-    pantalla->ponerLlave(LlaveDelAparato(m_ventana));
+    pantalla->ponerVentana(m_lanzador.ventana());
     pantalla->ponerSubtituloDeLaPortada(subtituloDeLaPortada);
     pantalla->ponerSesion(m_sesion.get());
     pantalla->arrancar();

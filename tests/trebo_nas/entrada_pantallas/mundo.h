@@ -1,7 +1,7 @@
 #pragma once
 
 #include "en_curso.h"
-#include "ventana_web_falsa.h"
+#include "lanzador_falso.h"
 
 #include "entrada/almacen_en_memoria.h"
 #include "entrada/eventos_de_plataforma.h"
@@ -40,7 +40,8 @@ public:
     prueba::ServidorPrueba &servidor() { return *m_servidor; }
     SesionNas &sesion() { return *m_sesion; }
     AlmacenEnMemoria &almacen() { return *m_almacen; }
-    VentanaWebFalsa &ventana() { return *m_ventana; }
+    // The system browser the screens' passkey window opens pages with.
+    LanzadorFalso &lanzador() { return m_lanzador; }
     // "http://127.0.0.1:<port>"
     QUrl direccion() const;
 
@@ -48,7 +49,7 @@ public:
     void recordarServidor(const QUrl &direccion);
     // Starts the session and waits until it settles.
     void arrancar();
-    // A new sign-in screen over the session, started, with the fake web window.
+    // A new sign-in screen over the session, started, with a web window over the fake launcher.
     std::unique_ptr<EstadoEntrarNas> pantalla(const QString &subtituloDeLaPortada = QStringLiteral("Portada"));
     // Signs in with a password through the session itself.
     void entrar(const QString &usuario, const QString &clave, const QUrl &direccion = {});
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<AlmacenEnMemoria> m_almacen = std::make_shared<AlmacenEnMemoria>();
     EventosDePlataforma m_eventos;
     QNetworkAccessManager m_red;
-    std::shared_ptr<VentanaWebFalsa> m_ventana = std::make_shared<VentanaWebFalsa>();
+    LanzadorFalso m_lanzador;
     std::unique_ptr<SesionNas> m_sesion;
 };
 

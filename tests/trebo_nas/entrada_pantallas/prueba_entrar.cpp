@@ -3,6 +3,7 @@
 // switcher.
 
 #include "mundo.h"
+#include "ceremonia_de_prueba.h"
 
 #include "entrada/direcciones_de_entrada.h"
 #include "entrada/pantallas/ajuste_de_letra.h"
@@ -32,27 +33,6 @@ const QString ana = QString::fromLatin1(prueba::demo::usuarioAna);
 const QString claveAna = QString::fromLatin1(prueba::demo::claveAna);
 const QString beto = QString::fromLatin1(prueba::demo::usuarioBeto);
 const QString claveBeto = QString::fromLatin1(prueba::demo::claveBeto);
-
-// Completes the test server's passkey ceremony the way its page does, for the page address the
-// flow opened, and gives the callback address.
-VentanaWeb::Resultado ceremoniaDeAna(const QUrl &pagina)
-{
-    const QUrlQuery fragmento(pagina.fragment(QUrl::FullyEncoded));
-    QNetworkAccessManager red;
-    QUrl usar = pagina;
-    usar.setPath(QStringLiteral("/api/sesion/llave/usar"));
-    usar.setFragment({});
-    QNetworkRequest pedido(usar);
-    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QJsonObject cuerpo{{QStringLiteral("llave"), QString::fromLatin1(prueba::demo::llaveAna)},
-                             {QStringLiteral("reto"), fragmento.queryItemValue(QStringLiteral("reto"))}};
-    QNetworkReply *respuesta = red.post(pedido, QJsonDocument(cuerpo).toJson());
-    QSignalSpy terminada(respuesta, &QNetworkReply::finished);
-    terminada.wait(5000);
-    const QString codigo = QJsonDocument::fromJson(respuesta->readAll()).object().value(QStringLiteral("codigo")).toString();
-    respuesta->deleteLater();
-    return VentanaWebFalsa::vuelta(QStringLiteral("codigo=") + codigo);
-}
 
 Mundo::Opciones sinAdministrador()
 {
@@ -652,8 +632,18 @@ private Q_SLOTS:
         auto pantalla = mundo.pantalla();
         ESPERAR(pantalla->direcciones()->elegida().has_value());
 
-        QCOMPARE(esperarTarea(pantalla->conLlaveAhora()), false);
-        QCOMPARE(mundo.ventana().paginas().size(), 1);
+        // While the browser shows the page the screen says so and can open it again.
+        auto intento = EnCurso<bool>(pantalla->conLlaveAhora());
+        ESPERAR(pantalla->esperandoNavegador());
+        QVERIFY(pantalla->entrando());
+        pantalla->abrirPaginaDeNuevo();
+        QCOMPARE(mundo.lanzador().paginas().size(), 2);
+        QCOMPARE(mundo.lanzador().paginas().at(1), mundo.lanzador().paginas().at(0));
+
+        pantalla->cancelarLlave();
+        QVERIFY(intento.esperar());
+        QCOMPARE(intento.valor(), false);
+        QVERIFY(!pantalla->esperandoNavegador());
         QVERIFY(pantalla->error().isEmpty());
         QCOMPARE(pantalla->fallos(), 0);
         QVERIFY(!pantalla->entrando());
@@ -678,7 +668,7 @@ private Q_SLOTS:
         Mundo mundo;
         mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
         mundo.arrancar();
-        mundo.ventana().alAbrir([vuelta](const QUrl &) { return VentanaWebFalsa::vuelta(vuelta); });
+        mundo.lanzador().alAbrir([vuelta](const QUrl &) { return LanzadorFalso::vuelta(vuelta); });
         auto pantalla = mundo.pantalla();
         ESPERAR(pantalla->direcciones()->elegida().has_value());
 
@@ -693,7 +683,7 @@ private Q_SLOTS:
         Mundo mundo;
         mundo.recordarServidor(QUrl(QStringLiteral("http://localhost:%1").arg(mundo.servidor().puerto())));
         mundo.arrancar();
-        mundo.ventana().alAbrir(ceremoniaDeAna);
+        mundo.lanzador().alAbrir(ceremoniaDeAna);
         auto pantalla = mundo.pantalla();
         ESPERAR(pantalla->direcciones()->elegida().has_value());
 
@@ -713,7 +703,7 @@ private Q_SLOTS:
         Mundo mundo(conDireccionSegura(puerto, segura));
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
-        mundo.ventana().alAbrir(ceremoniaDeAna);
+        mundo.lanzador().alAbrir(ceremoniaDeAna);
         auto pantalla = mundo.pantalla();
         ESPERAR(pantalla->direcciones()->elegida().has_value()
                 && pantalla->direcciones()->estadoDe(mundo.direccion()) == Contesta::si);
@@ -721,7 +711,7 @@ private Q_SLOTS:
         QSignalSpy explicar(pantalla.get(), &EstadoEntrarNas::explicarDireccionSegura);
         auto intento = EnCurso<bool>(pantalla->conLlaveAhora());
         ESPERAR(explicar.size() == 1);
-        QVERIFY(mundo.ventana().paginas().isEmpty());
+        QVERIFY(mundo.lanzador().paginas().isEmpty());
         const QVariantList cuadro = explicar.constFirst();
         QCOMPARE(cuadro.at(0).toString(), QStringLiteral("A passkey needs the secure address"));
         QCOMPARE(cuadro.at(2).toString(), QStringLiteral("Use this address"));
@@ -730,8 +720,8 @@ private Q_SLOTS:
         pantalla->responderDireccionSegura(QUrl(segura));
         QVERIFY(intento.esperar());
         QCOMPARE(intento.valor(), false);
-        QCOMPARE(mundo.ventana().paginas().size(), 1);
-        QCOMPARE(mundo.ventana().paginas().constFirst().host(), QStringLiteral("localhost"));
+        QCOMPARE(mundo.lanzador().paginas().size(), 1);
+        QCOMPARE(mundo.lanzador().paginas().constFirst().host(), QStringLiteral("localhost"));
         QCOMPARE(mundo.sesion().estado(), SesionNas::Estado::adentro);
     }
 
@@ -753,7 +743,7 @@ private Q_SLOTS:
         QCOMPARE(intento.valor(), false);
         QCOMPARE(pantalla->fallos(), 0);
         QVERIFY(pantalla->error().isEmpty());
-        QVERIFY(mundo.ventana().paginas().isEmpty());
+        QVERIFY(mundo.lanzador().paginas().isEmpty());
     }
 
     void cerrarLaPantallaMientrasPreguntaNoRompeNada()

@@ -1,12 +1,12 @@
-// Passkey sign-in: the proof-key pair, the page address, the https rule, the flow over a fake
-// web window and a fake network, the messages, and the real WebEngine window.
+// Passkey sign-in: the proof-key pair, the page address, the https rule, the flow with the web
+// window over a fake system launcher and a fake network, the window's wait, the messages, and the
+// test server's ceremony.
 
-#include "ventana_web_falsa.h"
-#include "../al_frente/al_frente_falso.h"
+#include "ceremonia_de_prueba.h"
+#include "lanzador_falso.h"
 
 #include "entrada/llave/llave.h"
 #include "entrada/llave/llave_segura.h"
-#include "entrada/llave/ventana_web_engine.h"
 #include "red/cliente_llaves.h"
 #include "red/eleccion_de_direccion.h"
 #include "en_curso.h"
@@ -14,7 +14,7 @@
 #include "servidor_prueba/servidor.h"
 
 #include <QCoro/QCoroTask>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -140,22 +140,23 @@ private Q_SLOTS:
 
     void enHttpNoAbreLaVentana()
     {
-        auto ventana = std::make_shared<VentanaWebFalsa>();
+        LanzadorFalso lanzador;
         RedFalsa red;
         ClienteNas cliente(opciones(QUrl(QStringLiteral("http://192.168.1.20:8091")), &red));
-        LlaveDelAparato llave(ventana);
+        LlaveDelAparato llave(lanzador.ventana());
         QCOMPARE(codigoDelFallo(llave.entrar(cliente)), QStringLiteral("llave_pide_https"));
-        QVERIFY(ventana->paginas().isEmpty());
+        QVERIFY(lanzador.paginas().isEmpty());
         QVERIFY(red.pedidos().isEmpty());
     }
 
     void entraConElCodigoDeLaPagina()
     {
-        auto ventana = std::make_shared<VentanaWebFalsa>(
-            [](const QUrl &) { return VentanaWebFalsa::vuelta(QStringLiteral("codigo=c%C3%B3digo-1")); });
+        LanzadorFalso lanzador(
+            [](const QUrl &) { return LanzadorFalso::vuelta(QStringLiteral("codigo=c%C3%B3digo-1")); });
         RedFalsa red([](const PedidoFalso &) { return Contestacion::json(200, respuestaDeSesion()); });
         ClienteNas cliente(
             opciones(baseSegura, &red, Dispositivo{QStringLiteral("aparato-1"), QStringLiteral("windows")}));
+        const std::shared_ptr<VentanaWeb> ventana = lanzador.ventana();
         LlaveDelAparato llave(ventana);
 
         const auto [persona, fichas] = esperarTarea(llave.entrar(cliente));
@@ -163,8 +164,9 @@ private Q_SLOTS:
         QCOMPARE(fichas.renovacion, QStringLiteral("renovacion-1"));
         QVERIFY(cliente.fichas().has_value());
 
-        QCOMPARE(ventana->esquemas(), QStringList{QStringLiteral("docs")});
-        const QUrl pagina = ventana->paginas().constFirst();
+        QVERIFY(!ventana->esperando());
+        QCOMPARE(lanzador.paginas().size(), 1);
+        const QUrl pagina = lanzador.paginas().constFirst();
         QCOMPARE(pagina.path(), QStringLiteral("/llave"));
         QCOMPARE(parametroDeLaPagina(pagina, QStringLiteral("accion")), QStringLiteral("entrar"));
 
@@ -182,48 +184,110 @@ private Q_SLOTS:
 
     void finesDeLaPagina_data()
     {
-        QTest::addColumn<int>("fin");
         QTest::addColumn<QString>("consulta");
         QTest::addColumn<QString>("codigo");
-        const int llego = int(VentanaWeb::Fin::llego);
-        QTest::newRow("error y código") << llego << QStringLiteral("codigo=x&error=llave_desconocida")
+        QTest::newRow("error y código") << QStringLiteral("codigo=x&error=llave_desconocida")
                                         << QStringLiteral("llave_desconocida");
-        QTest::newRow("error solo") << llego << QStringLiteral("error=demasiados_intentos")
+        QTest::newRow("error solo") << QStringLiteral("error=demasiados_intentos")
                                     << QStringLiteral("demasiados_intentos");
-        QTest::newRow("ni uno ni otro") << llego << QStringLiteral("hola=1") << QStringLiteral("llave_no_valio");
-        QTest::newRow("la cierra") << int(VentanaWeb::Fin::cancelada) << QString() << QStringLiteral("cancelada");
-        QTest::newRow("no anda") << int(VentanaWeb::Fin::fallo) << QString() << QStringLiteral("llave_no_anda");
+        QTest::newRow("ni uno ni otro") << QStringLiteral("hola=1") << QStringLiteral("llave_no_valio");
+        QTest::newRow("sin consulta") << QString() << QStringLiteral("llave_no_valio");
     }
 
     void finesDeLaPagina()
     {
-        QFETCH(int, fin);
         QFETCH(QString, consulta);
         QFETCH(QString, codigo);
-        auto ventana = std::make_shared<VentanaWebFalsa>([&](const QUrl &) {
-            VentanaWeb::Resultado resultado = VentanaWebFalsa::vuelta(consulta);
-            resultado.fin = VentanaWeb::Fin(fin);
-            return resultado;
-        });
+        LanzadorFalso lanzador([&](const QUrl &) { return LanzadorFalso::vuelta(consulta); });
         RedFalsa red;
         ClienteNas cliente(opciones(baseSegura, &red));
+        auto ventana = lanzador.ventana();
         QCOMPARE(codigoDelFallo(LlaveDelAparato(ventana).entrar(cliente)), codigo);
         QVERIFY(red.pedidos().isEmpty());
         QVERIFY(!cliente.fichas().has_value());
-        // The flow let go of the window exactly once.
+        // The flow let go of the window.
         QCOMPARE(ventana.use_count(), 1);
+    }
+
+    // How the wait for the browser ends, apart from the page's own answer.
+    void finesDeLaEspera_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("the person cancels") << QStringLiteral("cancelar") << QStringLiteral("cancelada");
+        QTest::newRow("the wait runs out") << QStringLiteral("plazo") << QStringLiteral("cancelada");
+        QTest::newRow("the system has no browser") << QStringLiteral("sin navegador") << QStringLiteral("llave_no_anda");
+    }
+
+    void finesDeLaEspera()
+    {
+        QFETCH(QString, como);
+        QFETCH(QString, codigo);
+        LanzadorFalso lanzador;
+        lanzador.ponerAnda(como != QLatin1String("sin navegador"));
+        RedFalsa red;
+        ClienteNas cliente(opciones(baseSegura, &red));
+        const auto plazo = como == QLatin1String("plazo") ? std::chrono::milliseconds(20) : VentanaWeb::plazoNormal;
+        auto ventana = lanzador.ventana(plazo);
+        auto tarea = LlaveDelAparato(ventana).entrar(cliente);
+        if (como == QLatin1String("cancelar")) {
+            QVERIFY(ventana->esperando());
+            ventana->cancelar();
+        }
+        QCOMPARE(codigoDelFallo(std::move(tarea)), codigo);
+        QVERIFY(!ventana->esperando());
+        QVERIFY(red.pedidos().isEmpty());
+        QCOMPARE(lanzador.paginas().size(), 1);
+    }
+
+    void laEsperaTomaLaPrimeraVueltaYAbreDeNuevo()
+    {
+        LanzadorFalso lanzador;
+        auto ventana = lanzador.ventana();
+        QSignalSpy esperando(ventana.get(), &VentanaWeb::esperandoChanged);
+        const QUrl pagina(QStringLiteral("https://nas.ejemplo.ts.net/llave#reto=r&app=docs"));
+        auto tarea = ventana->abrir(pagina, QStringLiteral("docs"));
+        QVERIFY(ventana->esperando());
+        QCOMPARE(esperando.size(), 1);
+
+        // Nobody waits for another scheme; the same page opens again on request.
+        QVERIFY(!ventana->recibir(QUrl(QStringLiteral("https://llave?codigo=x"))));
+        ventana->abrirDeNuevo();
+        QCOMPARE(lanzador.paginas(), (QList<QUrl>{pagina, pagina}));
+
+        QVERIFY(ventana->recibir(QUrl(QStringLiteral("DOCS://llave?codigo=uno"))));
+        QVERIFY(!ventana->recibir(QUrl(QStringLiteral("docs://llave?codigo=dos"))));
+        const VentanaWeb::Resultado resultado = esperarTarea(std::move(tarea));
+        QCOMPARE(resultado.fin, VentanaWeb::Fin::llego);
+        QCOMPARE(resultado.direccion, QUrl(QStringLiteral("DOCS://llave?codigo=uno")));
+        QCOMPARE(esperando.size(), 2);
+
+        // With no flow waiting, nothing reopens and nothing is taken.
+        ventana->abrirDeNuevo();
+        QCOMPARE(lanzador.paginas().size(), 2);
+    }
+
+    void unIngresoNuevoCancelaElQueEspera()
+    {
+        LanzadorFalso lanzador;
+        auto ventana = lanzador.ventana();
+        auto primera = ventana->abrir(QUrl(QStringLiteral("https://nas/llave#reto=1")), QStringLiteral("docs"));
+        auto segunda = ventana->abrir(QUrl(QStringLiteral("https://nas/llave#reto=2")), QStringLiteral("docs"));
+        QCOMPARE(esperarTarea(std::move(primera)).fin, VentanaWeb::Fin::cancelada);
+        QVERIFY(ventana->esperando());
+        QVERIFY(ventana->recibir(LanzadorFalso::vuelta(QStringLiteral("codigo=2"))));
+        QCOMPARE(esperarTarea(std::move(segunda)).direccion, LanzadorFalso::vuelta(QStringLiteral("codigo=2")));
     }
 
     void unCanjeRechazadoGuardaElCodigoDelServidor()
     {
-        auto ventana = std::make_shared<VentanaWebFalsa>(
-            [](const QUrl &) { return VentanaWebFalsa::vuelta(QStringLiteral("codigo=viejo")); });
+        LanzadorFalso lanzador([](const QUrl &) { return LanzadorFalso::vuelta(QStringLiteral("codigo=viejo")); });
         RedFalsa red([](const PedidoFalso &) {
             return Contestacion::json(400, {{QStringLiteral("error"), QStringLiteral("codigo_invalido")}});
         });
         ClienteNas cliente(opciones(baseSegura, &red));
         try {
-            esperarTarea(LlaveDelAparato(ventana).entrar(cliente));
+            esperarTarea(LlaveDelAparato(lanzador.ventana()).entrar(cliente));
             QFAIL("the exchange should fail");
         } catch (const ErrorNas &error) {
             QCOMPARE(error.codigo(), QStringLiteral("codigo_invalido"));
@@ -301,88 +365,7 @@ private Q_SLOTS:
             QCOMPARE(*cuadro.direccion, QUrl(QStringLiteral("https://nas.ejemplo.ts.net")));
     }
 
-    // The real window: WebEngine offscreen.
-
-    void laVentanaRealDevuelveLaPrimeraVuelta()
-    {
-        const QUrl pagina(QStringLiteral(
-            "data:text/html,<html><body><script>"
-            "setTimeout(function(){location.href='docs://llave?codigo=uno'},50);"
-            "setTimeout(function(){location.href='docs://llave?codigo=dos'},60);"
-            "</script></body></html>"));
-        VentanaWebEngine ventana;
-        const auto resultado = esperarTarea(ventana.abrir(pagina, QStringLiteral("docs")), std::chrono::seconds(30));
-        QCOMPARE(resultado.fin, VentanaWeb::Fin::llego);
-        QCOMPARE(resultado.direccion, QUrl(QStringLiteral("docs://llave?codigo=uno")));
-        QTRY_VERIFY(ventanasDeLlave().isEmpty());
-    }
-
-    void cerrarLaVentanaRealEsCancelar()
-    {
-        const QUrl pagina(QStringLiteral("data:text/html,<html><body>Esperando</body></html>"));
-        VentanaWebEngine ventana;
-        auto tarea = ventana.abrir(pagina, QStringLiteral("docs"));
-        QTRY_COMPARE(ventanasDeLlave().size(), 1);
-        ventanasDeLlave().constFirst()->close();
-        const auto resultado = esperarTarea(std::move(tarea), std::chrono::seconds(30));
-        QCOMPARE(resultado.fin, VentanaWeb::Fin::cancelada);
-    }
-
-    void unaPaginaQueNoCargaEsUnFallo()
-    {
-        // A loopback port where nothing listens.
-        const QUrl pagina(QStringLiteral("http://127.0.0.1:9/llave"));
-        VentanaWebEngine ventana;
-        const auto resultado = esperarTarea(ventana.abrir(pagina, QStringLiteral("docs")), std::chrono::seconds(30));
-        QCOMPARE(resultado.fin, VentanaWeb::Fin::fallo);
-    }
-
-    void sinElEsquemaRegistradoEsUnFallo()
-    {
-        VentanaWebEngine ventana;
-        const auto resultado = esperarTarea(ventana.abrir(QUrl(QStringLiteral("data:text/html,x")), QStringLiteral("otro")));
-        QCOMPARE(resultado.fin, VentanaWeb::Fin::fallo);
-    }
-
-    // When the passkey window ends, the app's window comes back to the front (the ceremony may
-    // have gone through the system's own dialogs), whether the page came back or the person
-    // closed the window.
-
-    void laVentanaDeLaAppVuelveAlFrente_data()
-    {
-        QTest::addColumn<bool>("cerrar");
-        QTest::newRow("the page came back") << false;
-        QTest::newRow("the person closed it") << true;
-    }
-
-    void laVentanaDeLaAppVuelveAlFrente()
-    {
-        QFETCH(bool, cerrar);
-        QWindow app;
-        app.resize(400, 300);
-        app.show();
-        app.requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), &app);
-
-        const QUrl pagina(cerrar ? QStringLiteral("data:text/html,<html><body>Esperando</body></html>")
-                                 : QStringLiteral("data:text/html,<html><body><script>"
-                                                  "setTimeout(function(){location.href='docs://llave?codigo=uno'},50);"
-                                                  "</script></body></html>"));
-        auto alFrente = std::make_shared<AlFrenteFalso>();
-        VentanaWebEngine ventana(alFrente);
-        auto tarea = ventana.abrir(pagina, QStringLiteral("docs"));
-        if (cerrar) {
-            QTRY_COMPARE(ventanasDeLlave().size(), 1);
-            QVERIFY(alFrente->traidas.isEmpty());
-            ventanasDeLlave().constFirst()->close();
-        }
-        const auto resultado = esperarTarea(std::move(tarea), std::chrono::seconds(30));
-        QCOMPARE(resultado.fin, cerrar ? VentanaWeb::Fin::cancelada : VentanaWeb::Fin::llego);
-        QCOMPARE(alFrente->traidas.size(), 1);
-        QCOMPARE(alFrente->traidas.constFirst().ventana.data(), &app);
-    }
-
-    // The real window through the test server's ceremony page, on "localhost" over http.
+    // The test server's ceremony, on "localhost" over http, done the way its page does it.
 
     void laCeremoniaRealEntra()
     {
@@ -392,25 +375,32 @@ private Q_SLOTS:
         servidor.presentarLlave(QString::fromLatin1(prueba::demo::llaveAna));
         ClienteNas cliente(opciones(QUrl(QStringLiteral("http://localhost:%1").arg(servidor.puerto()))));
 
-        const LlaveDelAparato llave(std::make_shared<VentanaWebEngine>());
+        LanzadorFalso lanzador(ceremoniaDeAna);
+        const LlaveDelAparato llave(lanzador.ventana());
         const auto [persona, fichas] = esperarTarea(llave.entrar(cliente), std::chrono::seconds(30));
         QCOMPARE(persona.usuario, QString::fromLatin1(prueba::demo::usuarioAna));
         QVERIFY(!fichas.acceso.isEmpty());
         QCOMPARE(servidor.pedidosA(QStringLiteral("/api/sesion/llave/canjear")), 1);
-        QTRY_VERIFY(ventanasDeLlave().isEmpty());
     }
 
-    void laCeremoniaRealDevuelveElError()
+    void unCodigoDeOtroRetoNoEntra()
     {
         QTemporaryDir raiz;
         prueba::ServidorPrueba servidor(opcionesDelServidor(raiz));
         QVERIFY(servidor.arrancar());
-        servidor.fallarLlave(QStringLiteral("llave_desconocida"));
         ClienteNas cliente(opciones(QUrl(QStringLiteral("http://localhost:%1").arg(servidor.puerto()))));
 
-        const LlaveDelAparato llave(std::make_shared<VentanaWebEngine>());
-        QCOMPARE(codigoDelFallo(llave.entrar(cliente)), QStringLiteral("llave_desconocida"));
-        QCOMPARE(servidor.pedidosA(QStringLiteral("/api/sesion/llave/canjear")), 0);
+        // A code of another verifier's challenge: the page's answer is used by someone who did not
+        // open it. The proof key refuses it.
+        LanzadorFalso lanzador([](const QUrl &pagina) {
+            QUrl otra = pagina;
+            otra.setFragment(QStringLiteral("accion=entrar&reto=%1&app=docs")
+                                 .arg(LlavesDelCliente::retoDe(LlavesDelCliente::verificadorNuevo())));
+            return ceremoniaDeAna(otra);
+        });
+        const LlaveDelAparato llave(lanzador.ventana());
+        QCOMPARE(codigoDelFallo(llave.entrar(cliente)), QStringLiteral("verificador_incorrecto"));
+        QCOMPARE(servidor.pedidosA(QStringLiteral("/api/sesion/llave/canjear")), 1);
     }
 
 private:
@@ -421,21 +411,11 @@ private:
         opciones.demo = true;
         return opciones;
     }
-
-    static QList<QWindow *> ventanasDeLlave()
-    {
-        QList<QWindow *> ventanas;
-        for (QWindow *ventana : QGuiApplication::topLevelWindows())
-            if (ventana->objectName() == QLatin1String("ventanaDeLlave") && ventana->isVisible())
-                ventanas << ventana;
-        return ventanas;
-    }
 };
 
 int main(int argc, char *argv[])
 {
-    VentanaWebEngine::prepararAntesDeLaAplicacion(QStringLiteral("docs"));
-    QGuiApplication aplicacion(argc, argv);
+    QCoreApplication aplicacion(argc, argv);
     PruebaLlave prueba;
     return QTest::qExec(&prueba, argc, argv);
 }

@@ -162,6 +162,43 @@ Column {
         transform: Translate { y: 16 * (1 - acciones.aparece(2)) }
     }
 
+    // A passkey sign-in waits for the page open in the system browser.
+    Column {
+        objectName: "esperaDelNavegador"
+        width: acciones.width
+        visible: acciones.estado !== null && acciones.estado.esperandoNavegador
+        spacing: 4
+
+        Text {
+            width: parent.width
+            text: qsTr("Finish signing in with your passkey in the browser window that opened.")
+            color: Tema.grises.tintaMedia
+            font.pixelSize: 13
+            lineHeight: 1.3
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            Button {
+                objectName: "abrirPaginaDeNuevo"
+                flat: true
+                text: qsTr("Open the page again")
+                onClicked: acciones.estado.abrirPaginaDeNuevo()
+            }
+            Button {
+                objectName: "cancelarLlave"
+                flat: true
+                text: qsTr("Cancel")
+                onClicked: acciones.estado.cancelarLlave()
+            }
+        }
+    }
+
     Text {
         width: acciones.width
         visible: !acciones.telefono || acciones.primera

@@ -1,7 +1,7 @@
 #include "entrada/pantallas/estado_entrar_nas.h"
 
 #include "entrada/direcciones_de_entrada.h"
-#include "entrada/llave/ventana_web_engine.h"
+#include "entrada/llave/ventana_del_sistema.h"
 #include "entrada/pantallas/estado_fila_del_nas.h"
 #include "entrada/pantallas/registro_pantallas.h"
 #include "entrada/pantallas/textos_de_entrar.h"
@@ -35,12 +35,14 @@ constexpr qsizetype largoMinimoDeClave = 8;
 EstadoEntrarNas::EstadoEntrarNas(QObject *parent)
     : QObject(parent)
     , m_fila(new EstadoFilaDelNas(this))
-    , m_llave(std::make_shared<VentanaWebEngine>())
 {
+    ponerVentana(ventanaDelSistema::ventana());
 }
 
 EstadoEntrarNas::~EstadoEntrarNas()
 {
+    // Nobody is left to finish a sign-in waiting in the browser.
+    m_ventana->cancelar();
     if (m_direcciones)
         m_direcciones->cerrar();
     if (m_respuestaSegura) {

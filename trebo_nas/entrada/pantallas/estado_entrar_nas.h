@@ -42,6 +42,7 @@ class TREBO_ENTRADA_QML_EXPORT EstadoEntrarNas : public QObject
     Q_PROPERTY(bool mostrarClave READ mostrarClave WRITE ponerMostrarClave NOTIFY cambio)
     Q_PROPERTY(bool primera READ primera NOTIFY cambio)
     Q_PROPERTY(bool entrando READ entrando NOTIFY cambio)
+    Q_PROPERTY(bool esperandoNavegador READ esperandoNavegador NOTIFY cambio)
     Q_PROPERTY(QString error READ error NOTIFY cambio)
     Q_PROPERTY(int fallos READ fallos NOTIFY cambio)
     Q_PROPERTY(QString errorNombre READ errorNombre NOTIFY cambio)
@@ -61,8 +62,8 @@ public:
     DireccionesDeEntrada *direcciones() const { return m_direcciones.get(); }
     // What the found-NAS row shows of the discovery.
     EstadoFilaDelNas *fila() const { return m_fila; }
-    // Passkeys go through this device's web sign-in window; tests give their own.
-    void ponerLlave(LlaveDelAparato llave) { m_llave = std::move(llave); }
+    // Passkeys go through the program's web sign-in window; tests give their own.
+    void ponerVentana(std::shared_ptr<VentanaWeb> ventana);
 
     const QString &subtituloDeLaPortada() const { return m_subtituloDeLaPortada; }
     void ponerSubtituloDeLaPortada(const QString &texto);
@@ -79,6 +80,8 @@ public:
 
     bool primera() const { return m_primera; }
     bool entrando() const { return m_entrando; }
+    // A passkey sign-in waits for the page open in the system browser.
+    bool esperandoNavegador() const { return m_ventana->esperando(); }
     const QString &error() const { return m_error; }
     int fallos() const { return m_fallos; }
     const QString &errorNombre() const { return m_errorNombre; }
@@ -97,6 +100,9 @@ public:
     Q_INVOKABLE void entrar();
     // Passkey sign-in; ends with `llaveTerminada`.
     Q_INVOKABLE void conLlave();
+    // While the browser is open: its page again, or the end of the wait with no message.
+    Q_INVOKABLE void abrirPaginaDeNuevo();
+    Q_INVOKABLE void cancelarLlave();
     Q_INVOKABLE void olvideLaClave();
     Q_INVOKABLE void volver();
     Q_INVOKABLE void buscarDeNuevo();
@@ -133,7 +139,7 @@ private:
     QPointer<SesionNas> m_sesion;
     std::unique_ptr<DireccionesDeEntrada> m_direcciones;
     EstadoFilaDelNas *m_fila;
-    LlaveDelAparato m_llave;
+    std::shared_ptr<VentanaWeb> m_ventana;
     QString m_subtituloDeLaPortada;
     QString m_direccion;
     QString m_nombre;

@@ -14,12 +14,32 @@
 namespace {
 
 // The passkey way of signing in, for the session's common sign-in path.
-QCoro::Task<ClienteNas::Sesion> entrarConLlave(LlaveDelAparato llave, std::shared_ptr<ClienteNas> cliente)
+QCoro::Task<ClienteNas::Sesion> entrarConLlave(std::shared_ptr<VentanaWeb> ventana, std::shared_ptr<ClienteNas> cliente)
 {
+    const LlaveDelAparato llave(std::move(ventana));
     co_return co_await llave.entrar(*cliente);
 }
 
 } // namespace
+
+void EstadoEntrarNas::ponerVentana(std::shared_ptr<VentanaWeb> ventana)
+{
+    if (m_ventana)
+        disconnect(m_ventana.get(), nullptr, this, nullptr);
+    m_ventana = std::move(ventana);
+    connect(m_ventana.get(), &VentanaWeb::esperandoChanged, this, &EstadoEntrarNas::avisar);
+    avisar();
+}
+
+void EstadoEntrarNas::abrirPaginaDeNuevo()
+{
+    m_ventana->abrirDeNuevo();
+}
+
+void EstadoEntrarNas::cancelarLlave()
+{
+    m_ventana->cancelar();
+}
 
 void EstadoEntrarNas::responderDireccionSegura(const QUrl &elegida)
 {
@@ -60,8 +80,8 @@ QCoro::Task<bool> EstadoEntrarNas::conLlaveAhora()
             ponerError({});
             bool mostrar = false;
             try {
-                SesionNas::FormaDeEntrar conLaLlave = [llave = m_llave](std::shared_ptr<ClienteNas> cliente) {
-                    return entrarConLlave(llave, std::move(cliente));
+                SesionNas::FormaDeEntrar conLaLlave = [ventana = m_ventana](std::shared_ptr<ClienteNas> cliente) {
+                    return entrarConLlave(ventana, std::move(cliente));
                 };
                 co_await sesion->abrir(*direccion, std::move(conLaLlave));
                 Vibracion::instancia()->confirmado();
