@@ -22,11 +22,11 @@ Item {
         preferencias: adentro.preferencias
     }
 
-    // The shell's own messages: those of Settings.
+    // The shell's own messages: those of Settings, which leave with that section.
     Acciones {
         id: avisos
         alcance: estadoAdentro.alcance
-        contexto: pilaRaiz
+        contexto: casa.pilaDeAjustes
     }
 
     StackView {

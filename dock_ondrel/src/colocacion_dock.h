@@ -24,9 +24,12 @@ public:
     // The dock's distance from the bottom edge: 8 px without an inset, else the inset less 13.
     qreal abajo() const { return abajoCon(m_inset); }
     // The dock's top edge, measured from the bottom.
-    qreal arriba() const { return abajo() + 59; }
+    qreal arriba() const { return arribaCon(m_inset); }
 
     static qreal abajoCon(qreal inset);
+    static qreal arribaCon(qreal inset) { return abajoCon(inset) + alto; }
+    // The bar's own height.
+    static constexpr qreal alto = 59;
 
 Q_SIGNALS:
     void cambio();

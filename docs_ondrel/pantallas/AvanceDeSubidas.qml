@@ -4,14 +4,15 @@ import DocsOndrel.Pantallas
 import TreboNas.Tema
 
 // The progress of the uploads into one folder, under its header: how many are going or how many
-// failed, a thin bar, and "Try Again" after failures. Takes no room when there are none.
+// failed, a thin bar, and "Try Again" after failures, whose height the strip takes in full so the
+// folder below never covers it. Takes no room when there are none.
 Item {
     id: avance
 
     property alias subidas: estado.subidas
     property alias carpeta: estado.carpeta
 
-    implicitHeight: estado.visible ? columna.implicitHeight + 8 : 0
+    implicitHeight: estado.visible ? fila.y + fila.implicitHeight : 0
     visible: estado.visible
 
     EstadoAvanceDeSubidas {
@@ -19,6 +20,7 @@ Item {
     }
 
     Row {
+        id: fila
         x: 16
         y: 8
         width: avance.width - 32
@@ -63,6 +65,7 @@ Item {
         }
         Button {
             id: reintentar
+            objectName: "reintentarSubidas"
             anchors.verticalCenter: parent.verticalCenter
             visible: estado.conFallos
             flat: true

@@ -5,7 +5,7 @@ import TreboNas.Tema
 
 // The view and sort button: its icon shows the current view; its menu chooses the view (icons
 // or list) and the order (name, kind, date, size), the current ones checked, the order with an
-// arrow for its direction. Choosing the current order again reverses it.
+// arrow for its direction. Choosing the current order again reverses it and keeps it checked.
 ToolButton {
     id: boton
 
@@ -17,12 +17,19 @@ ToolButton {
     Accessible.name: qsTr("View and sort")
     onClicked: menu.open()
 
-    component OpcionDeOrden: MenuItem {
-        required property Preferencias preferencias
-        required property int orden
-        readonly property bool actual: preferencias !== null && preferencias.orden === orden
+    // A choice checked while it is the current one. A click on a checkable item flips its check
+    // by itself; the check is put back to follow `actual`, which a click on the current choice
+    // does not change.
+    component Opcion: MenuItem {
+        property bool actual: false
         checkable: true
         checked: actual
+        onToggled: checked = Qt.binding(() => actual)
+    }
+    component OpcionDeOrden: Opcion {
+        required property Preferencias preferencias
+        required property int orden
+        actual: preferencias !== null && preferencias.orden === orden
         icon.name: actual && preferencias ? (preferencias.creciente ? "arrow-up" : "arrow-down") : ""
         onTriggered: preferencias.ordenarPor(orden)
     }
@@ -31,16 +38,14 @@ ToolButton {
         id: menu
         y: boton.height
 
-        MenuItem {
+        Opcion {
             text: qsTr("Icons")
-            checkable: true
-            checked: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Iconos
+            actual: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Iconos
             onTriggered: boton.preferencias.vista = Preferencias.Iconos
         }
-        MenuItem {
+        Opcion {
             text: qsTr("List")
-            checkable: true
-            checked: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Lista
+            actual: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Lista
             onTriggered: boton.preferencias.vista = Preferencias.Lista
         }
         MenuSeparator {}

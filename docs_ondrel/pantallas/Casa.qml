@@ -24,6 +24,8 @@ Rectangle {
     readonly property LugaresAlDia lugaresAlDia: alDia
     readonly property ListaDeLugares lugares: listaDeLugares
     readonly property StackView pilaVisible: [pilaRecientes, pilaExplorar, pilaAjustes][estadoCasa.seccion]
+    // The Settings section's stack: its messages come and go with it.
+    readonly property StackView pilaDeAjustes: pilaAjustes
 
     // A file to preview over the whole shell: `entradas` to page through, starting at `inicial`.
     signal vistaPreviaPedida(var entradas, var inicial)
@@ -61,6 +63,11 @@ Rectangle {
     Shortcut {
         sequences: [StandardKey.Back, "Alt+Left"]
         onActivated: laCasa.volver()
+    }
+    // The mouse's back button, wherever the pointer is: no piece of the shell takes that button.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: laCasa.volver()
     }
 
     BarraLateral {

@@ -20,9 +20,12 @@ FocusScope {
     signal abrir(int fila)
     signal menu(int fila, var posicion)
 
+    // The states stand in the middle of the room the entries would have, clear of the dock.
     EsperaOError {
         objectName: "esperaOError"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height - cuerpo.margenInferior
+        enMedio: true
         visible: cuerpo.estado.estado === EstadoCarpeta.Esperando || cuerpo.estado.estado === EstadoCarpeta.Fallo
         error: cuerpo.estado.estado === EstadoCarpeta.Fallo
         onReintentar: cuerpo.estado.cargar()
@@ -31,7 +34,7 @@ FocusScope {
     Column {
         objectName: "carpetaVacia"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 48
+        y: Math.max(0, (parent.height - cuerpo.margenInferior - height) / 2)
         width: Math.min(parent.width - 48, 360)
         visible: cuerpo.estado.estado === EstadoCarpeta.Vacia
         spacing: 12

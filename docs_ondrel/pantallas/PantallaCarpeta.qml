@@ -131,12 +131,12 @@ FocusScope {
 
     CabeceraDocs {
         id: cabecera
+        objectName: "cabecera"
         width: parent.width
         titulo: estadoCarpeta.seleccionando ? estadoCarpeta.tituloDeSeleccion : pantalla.paso.nombre
         puedeVolver: pantalla.pila !== null && pantalla.pila.depth > 1
         onVolver: pantalla.volver()
-        // While selecting, the header shows the selection's title instead of the breadcrumb.
-        migas: estadoCarpeta.seleccionando ? [] : pantalla.camino.map((paso, i) => i === pantalla.camino.length - 1
+        migas: pantalla.camino.map((paso, i) => i === pantalla.camino.length - 1
             ? { texto: paso.nombre }
             : { texto: paso.nombre, alTocar: () => pantalla.volverA(i) })
 
@@ -169,6 +169,7 @@ FocusScope {
 
     AvanceDeSubidas {
         id: avance
+        objectName: "avanceDeSubidas"
         y: cabecera.height
         width: parent.width
         subidas: pantalla.alcance ? pantalla.alcance.subidas : null

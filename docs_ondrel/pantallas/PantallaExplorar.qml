@@ -50,7 +50,8 @@ Rectangle {
         objectName: "esperaOError"
         y: cabecera.height
         width: parent.width
-        height: parent.height - y
+        height: parent.height - y - pantalla.margenInferior
+        enMedio: true
         visible: listaDeLugares.estado !== ListaDeLugares.Listo
         error: listaDeLugares.estado === ListaDeLugares.Fallo
         onReintentar: listaDeLugares.cargar()
@@ -58,7 +59,7 @@ Rectangle {
 
     Text {
         objectName: "sinLugares"
-        y: cabecera.height + 24
+        y: cabecera.height + Math.max(24, (parent.height - cabecera.height - pantalla.margenInferior - height) / 2)
         x: 24
         width: parent.width - 48
         visible: listaDeLugares.estado === ListaDeLugares.Listo

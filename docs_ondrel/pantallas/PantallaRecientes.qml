@@ -56,7 +56,7 @@ Rectangle {
     Column {
         objectName: "sinRecientes"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: cabecera.height + 48
+        y: cabecera.height + Math.max(0, (parent.height - cabecera.height - pantalla.margenInferior - height) / 2)
         width: Math.min(parent.width - 48, 360)
         visible: recientes.filas.length === 0
         spacing: 12

@@ -6,7 +6,8 @@ import TreboNas.Tema
 // The header of a documents screen. Narrow: a bar with the back button and the actions, and the
 // title below it in large type. Wide: one bar with the back button, the breadcrumb (the `migas`,
 // or the title alone) scrolled to its end, and the actions. A breadcrumb step is an object with
-// `texto` and, when it can be tapped, `alTocar`.
+// `texto` and, when it can be tapped, `alTocar`. A title that is not the breadcrumb's last step (a
+// folder's selection count) stands on its own before the actions.
 Item {
     id: cabecera
 
@@ -16,6 +17,7 @@ Item {
     property bool puedeVolver: false
     property bool telefono: Window.window ? Window.window.width < 700 : false
     readonly property var pasos: migas && migas.length > 0 ? migas : [{ texto: titulo }]
+    readonly property bool tituloAparte: !telefono && pasos[pasos.length - 1].texto !== titulo
 
     signal volver()
 
@@ -46,7 +48,7 @@ Item {
                 id: miga
                 visible: !cabecera.telefono
                 x: atras.visible ? atras.x + atras.width + 8 : 16
-                width: filaAcciones.x - 8 - x
+                width: (cabecera.tituloAparte ? tituloAparte.x : filaAcciones.x) - 8 - x
                 height: parent.height
                 contentWidth: pasosFila.width
                 contentHeight: height
@@ -113,6 +115,21 @@ Item {
                         }
                     }
                 }
+            }
+
+            Text {
+                id: tituloAparte
+                objectName: "tituloAparte"
+                visible: cabecera.tituloAparte
+                anchors.right: filaAcciones.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: cabecera.titulo
+                textFormat: Text.PlainText
+                color: Tema.grises.tinta
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.Heading
             }
 
             Row {

@@ -4,17 +4,20 @@ import QtQuick.Controls
 import TreboNas.Tema
 
 // What a screen shows while its content loads, or when loading failed: a progress indicator, or
-// the failure with "Try Again".
+// the failure with "Try Again": 48 below the top, or in the middle of its height (`enMedio`) where
+// it takes a screen's whole body.
 Item {
     id: espera
 
     property bool error: false
+    property bool enMedio: false
 
     signal reintentar()
 
     Column {
+        objectName: "columna"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 48
+        y: espera.enMedio ? Math.max(0, (espera.height - height) / 2) : 48
         width: Math.min(espera.width - 48, 360)
         spacing: 8
 

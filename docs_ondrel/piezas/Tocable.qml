@@ -5,7 +5,9 @@ import TreboNas.Tema
 
 // The touch surface under an entry's row or cell: a tap runs `tocado`; a long press asks for the
 // menu with no position; a secondary click asks for it at the pointer (window coordinates). The
-// surface takes the accent tint while `seleccionada`, and an ink ripple cut to its corners.
+// surface takes the accent tint while `seleccionada`, and an ink ripple cut to its corners that
+// the pointer's hover also lights. The keyboard's current row or cell (the one with the focus)
+// has a ring of the accent colour instead, so it never looks like the row under the pointer.
 Item {
     id: tocable
 
@@ -35,13 +37,23 @@ Item {
         clipRadius: tocable.radio
         pressed: primario.pressed
         anchor: tocable
-        active: primario.pressed || encima.hovered || tocable.activeFocus
+        active: primario.pressed || encima.hovered
         color: Qt.rgba(Tema.grises.tinta.r, Tema.grises.tinta.g, Tema.grises.tinta.b, 0.08)
     }
 
     Item {
         id: caja
         anchors.fill: parent
+    }
+
+    Rectangle {
+        objectName: "anilloDeFoco"
+        anchors.fill: parent
+        visible: tocable.activeFocus
+        radius: tocable.radio
+        color: "transparent"
+        border.width: 2
+        border.color: Tema.grises.acento
     }
 
     HoverHandler {

@@ -230,6 +230,12 @@ QCoro::Task<std::optional<QString>> Subidas::enviar(QString id, QPointer<Cliente
 
     qint64 recibido = co_await cliente->recibido(subida.carpeta(), subida.nombre(), subida.total(), id, corte);
     seguimos();
+    // The bar starts from where the server stands, not from what an earlier attempt last heard.
+    if (recibido != subida.recibido() && recibido >= 0 && recibido <= subida.total()) {
+        subida = m_cola.at(indice(id)).conAvance(recibido, std::nullopt);
+        reemplazar(subida);
+        avisar();
+    }
     if (recibido > 0 && !m_cerrada)
         Q_EMIT reanudando(id, recibido);
 

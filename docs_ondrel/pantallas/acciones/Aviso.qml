@@ -4,19 +4,21 @@ import TreboNas.Tema
 import DocsOndrel.Acciones
 
 // The transient message: a floating bar, 16 from the sides and just above the dock on a narrow
-// window, 420 wide at the bottom on a wide one. Without Undo it goes after `duracion`; with Undo
-// it stays until Undo is tapped, it is dismissed, or the next message replaces it.
+// window, 420 wide at the bottom on a wide one; it follows the window when it is resized. It goes
+// after `duracion`, a time that stands still while the pointer is on it or one of its buttons has
+// the keyboard's focus; Undo, Dismiss or the next message close it at once.
 Popup {
     id: aviso
 
     property string texto
     property bool deshacer: false
     property int duracion: 3000
-    property bool telefono: false
     property RespuestaDeCuadro respuesta: null
     readonly property Item ventana: parent
-    // The dock's top edge on a narrow window, and the message's gap above it.
-    readonly property real sobreElDock: 67 + 8
+    readonly property bool telefono: colocacion.telefono
+    // The time is running out: shown, and neither under the pointer nor holding the focus.
+    readonly property bool corriendo: opened && !encima.hovered && !botonDeshacer.activeFocus
+                                      && !botonCerrar.activeFocus
 
     function abrir() { open(); }
     function quitar() { close(); }
@@ -25,14 +27,22 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: ventana ? (telefono ? ventana.width - 32 : Math.min(420, ventana.width - 32)) : 420
-    x: ventana ? (ventana.width - width) / 2 : 0
-    y: ventana ? ventana.height - height - (telefono ? sobreElDock : 24) : 0
+    width: colocacion.ancho
+    x: colocacion.x
+    y: colocacion.y
 
     onClosed: aviso.destroy()
 
+    ColocacionDeAviso {
+        id: colocacion
+        anchoVentana: aviso.ventana ? aviso.ventana.width : 0
+        altoVentana: aviso.ventana ? aviso.ventana.height : 0
+        alto: aviso.height
+    }
+
     Timer {
-        running: aviso.opened && !aviso.deshacer && !zona.containsMouse
+        objectName: "reloj"
+        running: aviso.corriendo
         interval: aviso.duracion
         onTriggered: aviso.close()
     }
@@ -54,11 +64,8 @@ Popup {
     contentItem: Item {
         implicitHeight: Math.max(48, mensaje.implicitHeight + 24)
 
-        MouseArea {
-            id: zona
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
+        HoverHandler {
+            id: encima
         }
         Text {
             id: mensaje
@@ -83,6 +90,7 @@ Popup {
             spacing: 2
 
             Button {
+                id: botonDeshacer
                 visible: aviso.deshacer
                 flat: true
                 text: qsTr("Undo")
@@ -93,9 +101,15 @@ Popup {
                 }
             }
             ToolButton {
+                id: botonCerrar
                 visible: aviso.deshacer
-                icon.name: "cerrar"
                 Accessible.name: qsTr("Dismiss")
+                // The bar's own light ink: the bars' dark one would vanish on the message.
+                contentItem: Icono {
+                    nombre: "cerrar"
+                    lado: 18
+                    color: mensaje.color
+                }
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Dismiss")
                 onClicked: aviso.close()

@@ -9,9 +9,7 @@ Popup {
     id: aviso
 
     property AvisoDeAvance avance: null
-    property bool telefono: false
     readonly property Item ventana: parent
-    readonly property real sobreElDock: 67 + 8
 
     function abrir() { open(); }
     function quitar() { close(); }
@@ -20,11 +18,18 @@ Popup {
     focus: false
     closePolicy: Popup.NoAutoClose
     padding: 0
-    width: ventana ? (telefono ? ventana.width - 32 : Math.min(420, ventana.width - 32)) : 420
-    x: ventana ? (ventana.width - width) / 2 : 0
-    y: ventana ? ventana.height - height - (telefono ? sobreElDock : 24) : 0
+    width: colocacion.ancho
+    x: colocacion.x
+    y: colocacion.y
 
     onClosed: aviso.destroy()
+
+    ColocacionDeAviso {
+        id: colocacion
+        anchoVentana: aviso.ventana ? aviso.ventana.width : 0
+        altoVentana: aviso.ventana ? aviso.ventana.height : 0
+        alto: aviso.height
+    }
 
     background: Rectangle {
         radius: 12

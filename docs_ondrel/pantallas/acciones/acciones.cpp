@@ -57,7 +57,7 @@ QCoro::Task<void> deshacerMovimiento(QPointer<ClienteDocs> cliente, QPointer<Acc
     } catch (...) {
         const std::exception_ptr fallo = std::current_exception();
         qCDebug(registroAcciones).noquote() << "Docs: no se pudo:" << Acciones::textoDeFallo(fallo);
-        if (acciones && acciones->enPantalla())
+        if (acciones)
             acciones->avisar(textoDeError(fallo));
         co_return;
     }
@@ -136,13 +136,13 @@ void Acciones::fallar(std::exception_ptr fallo, bool llevando)
 {
     qCDebug(registroAcciones).noquote() << (llevando ? "Docs: no se pudo llevar:" : "Docs: no se pudo:")
                                         << textoDeFallo(fallo);
-    if (enPantalla())
+    if (m_contexto)
         cuadros().avisar(textoDeError(fallo));
 }
 
 void Acciones::avisar(const QString &texto)
 {
-    if (enPantalla())
+    if (m_contexto)
         cuadros().avisar(texto);
 }
 
@@ -169,7 +169,8 @@ QCoro::Task<std::optional<Hecho>> Acciones::hacer(Operacion operacion,
     if (!yo)
         co_return hecho;
     Q_EMIT alCambiar();
-    if (!yo || !enPantalla())
+    // A covered screen still gets its message, shown when it can be seen; a gone one does not.
+    if (!yo || !m_contexto)
         co_return hecho;
     if (const auto movimiento = hecho.movimiento()) {
         const qint64 m = *movimiento;

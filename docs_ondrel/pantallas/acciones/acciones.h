@@ -24,8 +24,9 @@
 // QML:
 //   Acciones {
 //       alcance: screen.alcance          // AlcanceDocs
-//       contexto: screen                 // the screen: dialogs open over its window, and an
-//                                        // action whose screen is hidden or gone stays quiet
+//       contexto: screen                 // the screen: dialogs open over its window; a message
+//                                        // whose screen is covered waits for it to be in view,
+//                                        // one whose screen is gone is dropped
 //       onAlCambiar: reload()            // after each completed change and undo
 //       onAbrir: (entrada) => open(entrada) // "Open" picked in a menu
 //   }
@@ -56,10 +57,11 @@ class DOCS_ACCIONES_EXPORT Acciones : public QObject
     Q_PROPERTY(QQuickItem *contexto READ contexto WRITE setContexto NOTIFY contextoChanged)
 
 public:
-    // How long a message stays: without Undo, and with it (then it also stays until it is
-    // dismissed, Undo is tapped or another message replaces it).
+    // How long a message stays, without Undo and with it; the time stands still while the
+    // pointer is on the message or it has the keyboard's focus, and the message leaves with its
+    // section.
     static constexpr int duracionDeAviso = 3000;
-    static constexpr int duracionConDeshacer = 6000;
+    static constexpr int duracionConDeshacer = 10000;
     // Downloads at least this large show their progress.
     static constexpr qint64 descargaConAvance = 4 * 1024 * 1024;
 
@@ -73,7 +75,7 @@ public:
     // Where the dialogs and messages go; by default the window's own.
     void setCuadros(std::shared_ptr<Cuadros> cuadros);
 
-    // Whether the screen is still shown.
+    // Whether the screen is still shown (a dialog's answer is acted on only then).
     bool enPantalla() const;
 
     Q_INVOKABLE void eliminar(const QVariantList &entradas);
@@ -128,7 +130,7 @@ protected:
 
 private:
     Cuadros &cuadros();
-    // Reports a failure when the screen is still shown; `llevando` marks a file taken out.
+    // Reports a failure while the screen exists; `llevando` marks a file taken out.
     void fallar(std::exception_ptr fallo, bool llevando);
 
     QPointer<AlcanceDocs> m_alcance;

@@ -38,6 +38,15 @@ bool CuadrosEnQml::telefono() const
     return m_contexto && m_contexto->window() && esTelefono(m_contexto->window()->width());
 }
 
+QQuickItem *CuadrosEnQml::seccionDe(QQuickItem *pantalla)
+{
+    for (QQuickItem *item = pantalla; item; item = item->parentItem()) {
+        if (item->inherits("QQuickStackView"))
+            return item;
+    }
+    return pantalla;
+}
+
 QString CuadrosEnQml::tituloDeEliminar(const QList<Entrada> &entradas)
 {
     if (entradas.size() == 1)
@@ -121,9 +130,9 @@ QCoro::Task<std::optional<int>> CuadrosEnQml::elegirOpcion(QList<OpcionDeArchivo
     co_return indice;
 }
 
-QObject *CuadrosEnQml::mostrarAviso(const QString &archivo, QVariantMap propiedades)
+QObject *CuadrosEnQml::mostrarAviso(QQuickItem *contexto, QQuickItem *seccion, const QString &archivo,
+                                   QVariantMap propiedades)
 {
-    QQuickItem *contexto = m_contexto;
     QQmlEngine *motor = contexto ? qmlEngine(contexto) : nullptr;
     if (!motor || !contexto->window())
         return nullptr;
@@ -133,7 +142,6 @@ QObject *CuadrosEnQml::mostrarAviso(const QString &archivo, QVariantMap propieda
             QMetaObject::invokeMethod(anterior, "quitar");
     }
     propiedades.insert(u"parent"_s, QVariant::fromValue(ventana->contentItem()));
-    propiedades.insert(u"telefono"_s, telefono());
     QQmlComponent componente(motor, QUrl(QString::fromLatin1(carpetaQml) + archivo));
     QObject *aviso = componente.isReady() ? componente.createWithInitialProperties(propiedades, qmlContext(contexto))
                                           : nullptr;
@@ -144,18 +152,27 @@ QObject *CuadrosEnQml::mostrarAviso(const QString &archivo, QVariantMap propieda
     aviso->setParent(ventana->contentItem());
     QQmlEngine::setObjectOwnership(aviso, QQmlEngine::JavaScriptOwnership);
     aviso->setProperty(marcaDeAviso, true);
+    if (seccion) {
+        const auto quitar = [aviso] { QMetaObject::invokeMethod(aviso, "quitar"); };
+        QObject::connect(seccion, &QQuickItem::visibleChanged, aviso, [seccion, quitar] {
+            if (!seccion->isVisible())
+                quitar();
+        });
+        QObject::connect(seccion, &QObject::destroyed, aviso, quitar);
+    }
     QMetaObject::invokeMethod(aviso, "abrir");
     return aviso;
 }
 
-void CuadrosEnQml::avisar(QString texto, std::function<void()> deshacer)
+void CuadrosEnQml::mostrarConDeshacer(QQuickItem *contexto, QQuickItem *seccion, const QString &texto,
+                                      std::function<void()> deshacer)
 {
     QVariantMap propiedades{{u"texto"_s, texto},
                             {u"deshacer"_s, bool(deshacer)},
                             {u"duracion"_s, deshacer ? Acciones::duracionConDeshacer : Acciones::duracionDeAviso}};
     auto *respuesta = new RespuestaDeCuadro;
     propiedades.insert(u"respuesta"_s, QVariant::fromValue(respuesta));
-    QObject *aviso = mostrarAviso(u"Aviso.qml"_s, propiedades);
+    QObject *aviso = mostrarAviso(contexto, seccion, u"Aviso.qml"_s, propiedades);
     if (!aviso) {
         delete respuesta;
         return;
@@ -167,10 +184,34 @@ void CuadrosEnQml::avisar(QString texto, std::function<void()> deshacer)
     });
 }
 
+void CuadrosEnQml::avisar(QString texto, std::function<void()> deshacer)
+{
+    QQuickItem *contexto = m_contexto;
+    QQuickItem *seccion = seccionDe(contexto);
+    if (!seccion)
+        return;
+    if (seccion->isVisible()) {
+        mostrarConDeshacer(contexto, seccion, texto, std::move(deshacer));
+        return;
+    }
+    // The screen is out of view with its section (another section, or the preview, is in front):
+    // the message waits for the section to come back, and goes with the screen if it goes first.
+    auto *espera = new QObject(contexto);
+    const QPointer<QQuickItem> pantalla(contexto);
+    QObject::connect(seccion, &QQuickItem::visibleChanged, espera, [=] {
+        if (!seccion->isVisible() || !pantalla)
+            return;
+        espera->deleteLater();
+        QObject::disconnect(seccion, nullptr, espera, nullptr);
+        mostrarConDeshacer(pantalla, seccion, texto, deshacer);
+    });
+}
+
 AvisoDeAvance *CuadrosEnQml::avisarAvance(QString nombre)
 {
     auto *avance = new AvisoDeAvance(nombre);
-    QObject *aviso = mostrarAviso(u"AvisoDeDescarga.qml"_s, {{u"avance"_s, QVariant::fromValue(avance)}});
+    QObject *aviso = mostrarAviso(m_contexto, nullptr, u"AvisoDeDescarga.qml"_s,
+                                  {{u"avance"_s, QVariant::fromValue(avance)}});
     // The message goes with the download.
     if (aviso)
         QObject::connect(avance, &QObject::destroyed, aviso, [aviso] { QMetaObject::invokeMethod(aviso, "quitar"); });

@@ -28,6 +28,10 @@ public:
 
     // The narrow layout: a window narrower than 700.
     static bool esTelefono(qreal ancho);
+    // The section a screen's messages belong to: the nearest stack of screens that holds it (or
+    // is it), else the screen itself. A message shows while its section is in view and leaves
+    // with it.
+    static QQuickItem *seccionDe(QQuickItem *pantalla);
     // The title of the delete confirmation.
     static QString tituloDeEliminar(const QList<Entrada> &entradas);
 
@@ -35,8 +39,13 @@ private:
     // Makes the QML file over the window with its properties and "respuesta"; the answer comes
     // when it is given, or as an invalid value when the window goes first.
     QCoro::Task<QVariant> preguntar(QString archivo, QVariantMap propiedades);
-    // Makes a message bar, closing the one the window shows.
-    QObject *mostrarAviso(const QString &archivo, QVariantMap propiedades);
+    // Makes a message bar over the window of `contexto`, closing the one the window shows; with a
+    // `seccion`, the bar leaves when the section does.
+    static QObject *mostrarAviso(QQuickItem *contexto, QQuickItem *seccion, const QString &archivo,
+                                 QVariantMap propiedades);
+    // The message with its Undo, over the window of `contexto`, in its section.
+    static void mostrarConDeshacer(QQuickItem *contexto, QQuickItem *seccion, const QString &texto,
+                                   std::function<void()> deshacer);
     bool telefono() const;
 
     QPointer<QQuickItem> m_contexto;

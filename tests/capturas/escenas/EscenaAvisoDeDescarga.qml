@@ -16,7 +16,6 @@ EscenaFilas {
     AvisoDeDescarga {
         parent: escena
         avance: muestra.avance
-        telefono: escena.width < 700
         Component.onCompleted: Qt.callLater(abrir)
     }
 }

@@ -4,7 +4,9 @@
 #include "escena_docs.h"
 #include "mundo_docs.h"
 
+#include "colocacion_dock.h"
 #include "docs_ondrel/api/cliente_docs.h"
+#include "docs_ondrel/pantallas/acciones/acciones.h"
 #include "docs_ondrel/pantallas/estado_adentro.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 
@@ -12,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace escena;
 
@@ -56,6 +59,11 @@ public:
     {
         return !buscarSi(m_ventana->contentItem(), [](QQuickItem *item) { return item->property("busy").toBool(); });
     }
+    Acciones *accionesArriba()
+    {
+        QQuickItem *pantalla = carpetaArriba();
+        return pantalla ? pantalla->property("acciones").value<Acciones *>() : nullptr;
+    }
     EstadoCarpeta *estadoArriba()
     {
         QQuickItem *pantalla = carpetaArriba();
@@ -65,6 +73,20 @@ public:
 private:
     std::unique_ptr<QQuickWindow> m_ventana;
 };
+
+// Opens a folder of the folder shown (or a place of Browse) by its name, and waits for its entries.
+void entrarEn(VentanaDocs &ventana, const QString &nombre)
+{
+    QTRY_VERIFY(porTexto(*ventana, nombre) && ventana.quieta());
+    tocar(*ventana, porTexto(*ventana, nombre));
+    QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("nombre")).toString(), nombre);
+    QTRY_VERIFY(ventana.estadoArriba()->estado() != EstadoCarpeta::esperando && ventana.quieta());
+}
+
+QPointF centroEnLaVentana(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
 
 QStringList nombresDe(const ModeloDeEntradas &modelo)
 {
@@ -156,6 +178,152 @@ private Q_SLOTS:
         QTRY_VERIFY(muestra(*ventana, QStringLiteral("Undo")));
         tocar(*ventana, porTexto(*ventana, QStringLiteral("Undo")));
         QTRY_VERIFY(nombresDe(*estado->modelo()).contains(QStringLiteral("Muchas notas")));
+    }
+
+    void elAvisoVaConSuSeccion()
+    {
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(390, 844));
+        QTRY_VERIFY(ventana.adentro() && ventana.adentro()->alcance());
+        ClienteDocs *cliente = ventana.adentro()->alcance()->cliente();
+        esperarTarea(cliente->carpetaNueva(QStringLiteral("/Familia"), QStringLiteral("Borrar")));
+        entrarEn(ventana, QStringLiteral("Familia"));
+        Acciones *acciones = ventana.accionesArriba();
+        QVERIFY(acciones);
+
+        // A rename's message with Undo sits above the dock and leaves with its section.
+        const Acciones::Operacion renombrar = [](ClienteDocs &c) {
+            return c.renombrar(QStringLiteral("/Familia/Borrar"), QStringLiteral("Borrada"));
+        };
+        QVERIFY(esperarTarea(acciones->hacer(renombrar, QStringLiteral("Renamed"))).has_value());
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Undo")));
+        QQuickItem *mensaje = porTexto(*ventana, QStringLiteral("Renamed"));
+        QVERIFY(mensaje);
+        QTRY_VERIFY(mensaje->mapToScene(QPointF(0, mensaje->height())).y() <= 844 - ColocacionDock::arribaCon(0) - 8);
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Settings")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Sign Out")));
+        QTRY_VERIFY(!muestra(*ventana, QStringLiteral("Undo")));
+
+        // A delete that ends while Browse is out of view keeps its message and its Undo for when
+        // the person is back.
+        const Acciones::Operacion eliminar = [](ClienteDocs &c) {
+            return c.eliminar({QStringLiteral("/Familia/Borrada")});
+        };
+        QVERIFY(esperarTarea(acciones->hacer(eliminar, QStringLiteral("1 item deleted"))).has_value());
+        QCoreApplication::processEvents();
+        QVERIFY(!muestra(*ventana, QStringLiteral("1 item deleted")));
+        tocar(*ventana, seccion(*ventana, QStringLiteral("Browse")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("1 item deleted")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Undo")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Undo")));
+        QTRY_VERIFY(nombresDe(*ventana.estadoArriba()->modelo()).contains(QStringLiteral("Borrada")));
+    }
+
+    void laTiraDeSubidasConUnaFalla()
+    {
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(1280, 800));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+        entrarEn(ventana, QStringLiteral("Familia"));
+        QTemporaryDir local;
+        const QString archivo = local.filePath(QStringLiteral("falla.txt"));
+        QFile escrito(archivo);
+        QVERIFY(escrito.open(QIODevice::WriteOnly));
+        escrito.write("hola");
+        escrito.close();
+        mundo.mundo().servidor().forzarEstado(QStringLiteral("/api/docs/subida"), 500, QStringLiteral("<html>no</html>"));
+        ventana.adentro()->alcance()->subidas()->agregar(QStringLiteral("/Familia"), {archivo});
+
+        // "Try Again" lies wholly inside the strip, so the folder below never takes its clicks.
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("1 file didn't upload")));
+        QQuickItem *tira = porNombre(*ventana, QStringLiteral("avanceDeSubidas"));
+        QQuickItem *boton = porNombre(*ventana, QStringLiteral("reintentarSubidas"));
+        QVERIFY(tira && boton);
+        QVERIFY(boton->mapToItem(tira, QPointF(0, boton->height())).y() <= tira->height());
+        mundo.mundo().servidor().limpiarFallas();
+        const QPointF abajo = boton->mapToScene(QPointF(boton->width() / 2, boton->height() - 4));
+        QTest::mouseClick(&*ventana, Qt::LeftButton, {}, abajo.toPoint());
+        QTRY_VERIFY(!tira->isVisible());
+        QTRY_VERIFY(nombresDe(*ventana.estadoArriba()->modelo()).contains(QStringLiteral("falla.txt")));
+    }
+
+    void laCabeceraYElMenuDeVista()
+    {
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(1280, 800));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Familia")));
+        entrarEn(ventana, QStringLiteral("Familia"));
+        entrarEn(ventana, QStringLiteral("Muchas notas"));
+
+        // The current order chosen again turns round and stays checked.
+        QCOMPARE(mundo.preferencias().orden(), Preferencias::nombre);
+        const bool creciente = mundo.preferencias().creciente();
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Name")));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Name")));
+        QTRY_COMPARE(mundo.preferencias().creciente(), !creciente);
+        QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Name")) && ventana.quieta());
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Name")));
+        QVERIFY(porTexto(*ventana, QStringLiteral("Name"))->property("checked").toBool());
+        QVERIFY(!porTexto(*ventana, QStringLiteral("Size"))->property("checked").toBool());
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("List")));
+        QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("List")) && ventana.quieta());
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
+        QTRY_VERIFY(porTexto(*ventana, QStringLiteral("List")));
+        QVERIFY(porTexto(*ventana, QStringLiteral("List"))->property("checked").toBool());
+        QTest::keyClick(&*ventana, Qt::Key_Escape);
+        QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("List")) && ventana.quieta());
+
+        // Selection mode keeps the breadcrumb and changes only the title.
+        tocar(*ventana, porNombre(*ventana, QStringLiteral("seleccionar")));
+        QTRY_VERIFY(muestra(*ventana, QStringLiteral("Select items")));
+        QQuickItem *cabecera = porNombre(*ventana, QStringLiteral("cabecera"));
+        QVERIFY(cabecera);
+        QStringList pasos;
+        for (const QVariant &paso : cabecera->property("pasos").toList())
+            pasos.append(paso.toMap().value(QStringLiteral("texto")).toString());
+        QCOMPARE(pasos, (QStringList{QStringLiteral("Familia"), QStringLiteral("Muchas notas")}));
+        tocar(*ventana, porTexto(*ventana, QStringLiteral("Done")));
+        QTRY_VERIFY(!muestra(*ventana, QStringLiteral("Select items")));
+
+        // The mouse's back button goes back, as Alt+Left does.
+        QTest::mouseClick(&*ventana, Qt::BackButton, {}, centroEnLaVentana(cabecera).toPoint());
+        QTRY_COMPARE(ventana.carpetaArriba()->property("paso").toMap().value(QStringLiteral("ruta")).toString(),
+                     QStringLiteral("/Familia"));
+        QTRY_VERIFY(ventana.quieta());
+        const QPoint enLaLista = centroEnLaVentana(ventana.carpetaArriba()).toPoint();
+        QTest::mouseClick(&*ventana, Qt::BackButton, {}, enLaLista);
+        QTRY_VERIFY(!ventana.carpetaArriba());
+    }
+
+    void losEstadosVanEnMedio_data()
+    {
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("narrow, above the dock") << 390;
+    }
+
+    void losEstadosVanEnMedio()
+    {
+        QFETCH(int, ancho);
+        MundoDocs mundo;
+        mundo.entrarComoAna();
+        VentanaDocs ventana(m_motor, mundo, QSize(ancho, 800));
+        QTRY_VERIFY(ventana.adentro() && ventana.adentro()->alcance());
+        esperarTarea(ventana.adentro()->alcance()->cliente()->carpetaNueva(QStringLiteral("/Familia"),
+                                                                            QStringLiteral("Vacía")));
+        entrarEn(ventana, QStringLiteral("Familia"));
+        entrarEn(ventana, QStringLiteral("Vacía"));
+        QQuickItem *vacia = porNombre(*ventana, QStringLiteral("carpetaVacia"));
+        QTRY_VERIFY(vacia);
+        QQuickItem *cuerpo = vacia->parentItem();
+        const qreal libre = cuerpo->height() - cuerpo->property("margenInferior").toReal();
+        QVERIFY(libre > 200);
+        QCOMPARE(qRound(centroEnLaVentana(vacia).y()), qRound(cuerpo->mapToScene(QPointF(0, libre / 2)).y()));
     }
 
     void unPaseoConDosCuentas()

@@ -203,6 +203,45 @@ void PruebaSubidas::reintentoTrasReiniciarElServidor()
     QCOMPARE(sha256DeArchivo(copia), sha);
 }
 
+void PruebaSubidas::reintentoMuestraLaCuentaDelServidor()
+{
+    // The server got more of the file than the failed attempt heard of: the retried upload's bar
+    // starts from the server's count as soon as it is known, before the next chunk is answered.
+    const QString origen = rutaLocal(u"mas.bin"_s);
+    crearArchivo(origen, 20 * MiB);
+    Subidas subidas(m_entorno.docs.get());
+    bool parado = false;
+    auto conexion = connect(&subidas, &Subidas::cambiado, this, [&] {
+        if (!parado && subidas.todas().first().recibido() == 8 * MiB) {
+            parado = true;
+            m_entorno.servidor->parar();
+        }
+    });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Docs: no subió mas.bin: "_s));
+    subidas.agregar(m_entorno.lugar, {origen});
+    QVERIFY(esperarQuieta(subidas));
+    disconnect(conexion);
+    QCOMPARE(subidas.todas().first().estado(), Subida::fallo);
+    const Subida fallida = subidas.todas().first();
+    QCOMPARE(fallida.recibido(), 8 * MiB);
+
+    QVERIFY(m_entorno.reiniciar());
+    const AvanceDeSubida otroTramo = esperarTarea(m_entorno.docs->subirTramo(
+        m_entorno.lugar, fallida.nombre(), 8 * MiB, fallida.total(), fallida.id(), origen, 8 * MiB));
+    QCOMPARE(otroTramo.recibido, 16 * MiB);
+
+    QList<qint64> vistos;
+    connect(&subidas, &Subidas::cambiado, this, [&] {
+        const Subida s = subidas.todas().first();
+        if (s.estado() == Subida::subiendo && (vistos.isEmpty() || vistos.last() != s.recibido()))
+            vistos.append(s.recibido());
+    });
+    subidas.reintentar();
+    QVERIFY(esperarQuieta(subidas));
+    QCOMPARE(subidas.todas().first().estado(), Subida::lista);
+    QCOMPARE(vistos, QList<qint64>({8 * MiB, 16 * MiB, 20 * MiB}));
+}
+
 void PruebaSubidas::colaEnOrdenYLlegadasPorCarpeta()
 {
     const Hecho otra = esperarTarea(m_entorno.docs->carpetaNueva(m_entorno.lugar, u"Otra"_s));

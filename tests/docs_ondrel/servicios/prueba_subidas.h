@@ -21,6 +21,7 @@ private Q_SLOTS:
     void conflictoAMitad();
     void seisDesfases();
     void reintentoTrasReiniciarElServidor();
+    void reintentoMuestraLaCuentaDelServidor();
     void colaEnOrdenYLlegadasPorCarpeta();
     void archivoIlegible();
     void archivoAcortadoAlSubir();

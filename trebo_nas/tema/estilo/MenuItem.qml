@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import TreboNas.Tema
 
-// One entry of a menu: an optional icon of the icon font (`icon.name`) and the text.
+// One entry of a menu: an optional icon of the icon font (`icon.name`), the text and, on a checkable
+// entry that is checked, a check mark at the end.
 T.MenuItem {
     id: control
 
@@ -23,6 +24,7 @@ T.MenuItem {
     contentItem: Item {
         implicitWidth: (icono.visible ? icono.implicitWidth + control.spacing : 0)
                        + (etiqueta.visible ? etiqueta.implicitWidth : 0)
+                       + (control.checkable ? marca.lado + control.spacing : 0)
         implicitHeight: Math.max(icono.implicitHeight, etiqueta.implicitHeight)
 
         Row {
@@ -42,12 +44,23 @@ T.MenuItem {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.text !== ""
                 width: Math.min(implicitWidth, control.availableWidth
-                                - (icono.visible ? icono.width + control.spacing : 0))
+                                - (icono.visible ? icono.width + control.spacing : 0)
+                                - (control.checkable ? marca.lado + control.spacing : 0))
                 text: control.text
                 font: control.font
                 color: control.tinta
                 elide: Text.ElideRight
             }
+        }
+        Icono {
+            id: marca
+            objectName: "marca"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.checkable && control.checked
+            nombre: "check"
+            lado: 16
+            color: Tema.grises.acento
         }
     }
 

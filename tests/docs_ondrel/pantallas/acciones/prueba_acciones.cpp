@@ -283,6 +283,61 @@ void PruebaAcciones::sinPantallaNoAvisa()
     QCOMPARE(nombresEn(m_carpeta), QStringList{u"a.txt"_s});
 }
 
+void PruebaAcciones::pantallaTapadaAvisa_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<bool>("seVa");
+    QTest::addColumn<QString>("aviso");
+
+    QTest::newRow("delete, screen covered") << u"eliminar"_s << false << u"1 item deleted"_s;
+    QTest::newRow("delete, screen gone") << u"eliminar"_s << true << QString();
+    QTest::newRow("failed download, screen covered") << u"descargar"_s << false
+                                                     << u"It's no longer there: someone moved or deleted it."_s;
+    QTest::newRow("failed share, screen covered") << u"compartir"_s << false
+                                                  << u"It's no longer there: someone moved or deleted it."_s;
+}
+
+void PruebaAcciones::pantallaTapadaAvisa()
+{
+    // An action that ends while another screen, section or the preview covers its own: the
+    // message (and its Undo) is kept for the screen; only a screen that is gone stays quiet.
+    QFETCH(QString, accion);
+    QFETCH(bool, seVa);
+    QFETCH(QString, aviso);
+
+    const auto tapar = [this, seVa] {
+        if (seVa)
+            m_pantalla.reset();
+        else
+            m_pantalla->setVisible(false);
+    };
+    if (accion == u"eliminar") {
+        const Entrada a = crear(u"a.txt"_s, "a");
+        const QStringList rutas{a.ruta()};
+        const Acciones::Operacion operacion = [&tapar, rutas](ClienteDocs &c) {
+            tapar();
+            return c.eliminar(rutas);
+        };
+        QVERIFY(esperarTarea(m_acciones->hacer(operacion, u"1 item deleted"_s)).has_value());
+        QCOMPARE(nombresEn(m_carpeta), QStringList());
+    } else {
+        const Entrada ida(u"ida.txt"_s, m_carpeta + u"/ida.txt"_s, false, 10, QDateTime(), u"text/plain"_s);
+        m_dialogo->respuesta = m_local.filePath(u"ida.txt"_s);
+        tapar();
+        if (accion == u"descargar")
+            esperarTarea(m_acciones->descargarAhora(ida));
+        else
+            esperarTarea(m_acciones->compartirAhora({ida}, {}));
+    }
+    if (aviso.isEmpty()) {
+        QVERIFY(m_cuadros->avisos.isEmpty());
+        return;
+    }
+    QCOMPARE(m_cuadros->avisos.size(), 1);
+    QCOMPARE(m_cuadros->avisos.constFirst().texto, aviso);
+    QCOMPARE(bool(m_cuadros->avisos.constFirst().deshacer), accion == u"eliminar");
+}
+
 void PruebaAcciones::subirArchivosVaALaCola()
 {
     QFile local(m_local.filePath(u"subir.txt"_s));

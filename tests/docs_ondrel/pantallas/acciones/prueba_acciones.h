@@ -34,6 +34,8 @@ private Q_SLOTS:
     void carpetaNueva();
     void carpetaNuevaQueYaExisteAvisa();
     void sinPantallaNoAvisa();
+    void pantallaTapadaAvisa_data();
+    void pantallaTapadaAvisa();
     void subirArchivosVaALaCola();
     void descargarGrandeMuestraAvanceYSePuedeCancelar();
     void menuEjecutaLaOpcionElegida();

@@ -1,6 +1,8 @@
 // Each dialog, menu and message opens over its window, answers as the person chose, and goes.
 #include "prueba_cuadros_en_pantalla.h"
 
+#include "colocacion_dock.h"
+#include "docs_ondrel/pantallas/acciones/acciones.h"
 #include "docs_ondrel/pantallas/acciones/aviso_de_avance.h"
 #include "docs_ondrel/pantallas/acciones/cuadros_en_qml.h"
 #include "docs_ondrel/pantallas/acciones/respuesta_de_cuadro.h"
@@ -22,7 +24,12 @@ ApplicationWindow {
     height: 800
     visible: true
     property alias pantalla: pantalla
-    Item { id: pantalla; anchors.fill: parent }
+    property alias seccion: seccion
+    StackView {
+        id: seccion
+        anchors.fill: parent
+        initialItem: Item { id: pantalla }
+    }
 }
 )";
 
@@ -44,11 +51,15 @@ void PruebaCuadrosEnPantalla::initTestCase()
     m_ventana.reset(componente.create());
     QVERIFY2(m_ventana, qPrintable(componente.errorString()));
     m_pantalla = m_ventana->property("pantalla").value<QQuickItem *>();
+    m_seccion = m_ventana->property("seccion").value<QQuickItem *>();
     QVERIFY(m_pantalla && m_pantalla->window());
+    QCOMPARE(CuadrosEnQml::seccionDe(m_pantalla), m_seccion);
 }
 
 void PruebaCuadrosEnPantalla::cleanup()
 {
+    m_seccion->setVisible(true);
+    m_pantalla->window()->resize(1280, 800);
     // Whatever a test left open goes before the next one.
     for (QObject *hijo : m_pantalla->window()->contentItem()->children()) {
         if (QByteArray(hijo->metaObject()->className()).contains("_QMLTYPE_"))
@@ -203,6 +214,78 @@ void PruebaCuadrosEnPantalla::avisoConNombreComoSeEscribio()
     QVERIFY(mensaje);
     QCOMPARE(mensaje->property("text").toString(), texto);
     QCOMPARE(mensaje->property("textFormat").toInt(), 0); // Text.PlainText
+}
+
+void PruebaCuadrosEnPantalla::avisoConDeshacerSeVaASuTiempo()
+{
+    // A message with Undo goes after its time like any other; the time stands still while the
+    // pointer is on it or its Undo button has the keyboard's focus.
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    cuadros.avisar(u"Renamed"_s, [] {});
+    QTRY_VERIFY(abierto("Aviso_"));
+    QObject *aviso = abierto("Aviso_");
+    QTRY_VERIFY(aviso->property("opened").toBool());
+    auto *reloj = aviso->findChild<QObject *>(u"reloj"_s);
+    QVERIFY(reloj);
+    QCOMPARE(reloj->property("interval").toInt(), 10000);
+    QVERIFY2(reloj->property("running").toBool(), "a message with Undo does not stay for ever");
+
+    QQuickItem *deshacer = nullptr;
+    for (QQuickItem *item : aviso->property("contentItem").value<QQuickItem *>()->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == u"Undo"_s)
+            deshacer = item;
+    QVERIFY(deshacer);
+    deshacer->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(deshacer->hasActiveFocus());
+    QVERIFY2(!reloj->property("running").toBool(), "it waits while Undo has the focus");
+}
+
+void PruebaCuadrosEnPantalla::avisoSeQuedaEnSuSeccion()
+{
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+
+    // Shown in its section, it leaves when the person leaves the section.
+    cuadros.avisar(u"1 item deleted"_s, [] {});
+    QTRY_VERIFY(abierto("Aviso_"));
+    QPointer<QObject> aviso = abierto("Aviso_");
+    m_seccion->setVisible(false);
+    QTRY_VERIFY(!aviso);
+
+    // Told while the section is out of view, it waits for the section to come back.
+    cuadros.avisar(u"2 items moved"_s, [] {});
+    QCoreApplication::processEvents();
+    QVERIFY(!abierto("Aviso_"));
+    m_seccion->setVisible(true);
+    QTRY_VERIFY(abierto("Aviso_"));
+    QCOMPARE(abierto("Aviso_")->property("texto").toString(), u"2 items moved"_s);
+    QVERIFY(abierto("Aviso_")->property("deshacer").toBool());
+
+    // A screen that goes while its message waits takes the message with it.
+    auto *otra = new QQuickItem(m_seccion);
+    CuadrosEnQml deOtra(otra, nullptr);
+    m_seccion->setVisible(false);
+    QTRY_VERIFY(!abierto("Aviso_"));
+    deOtra.avisar(u"Renamed"_s);
+    delete otra;
+    m_seccion->setVisible(true);
+    QCoreApplication::processEvents();
+    QVERIFY(!abierto("Aviso_"));
+}
+
+void PruebaCuadrosEnPantalla::avisoSobreElDock()
+{
+    // Shown on a wide window that then becomes narrow, the message moves above the dock.
+    CuadrosEnQml cuadros(m_pantalla, nullptr);
+    cuadros.avisar(u"Renamed"_s, [] {});
+    QTRY_VERIFY(abierto("Aviso_"));
+    auto *aviso = abierto("Aviso_");
+    QQuickWindow *ventana = m_pantalla->window();
+    ventana->resize(390, 844);
+    QTRY_COMPARE(ventana->width(), 390);
+    const qreal arribaDelDock = 844 - ColocacionDock::arribaCon(0);
+    QTRY_COMPARE(aviso->property("y").toReal() + aviso->property("height").toReal(), arribaDelDock - 8);
+    QCOMPARE(aviso->property("x").toReal(), 16.0);
+    QCOMPARE(aviso->property("width").toReal(), 390.0 - 32);
 }
 
 void PruebaCuadrosEnPantalla::avisoDeDescargaSeVaConElla()

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void menu();
     void unAvisoALaVez();
     void avisoConNombreComoSeEscribio();
+    void avisoConDeshacerSeVaASuTiempo();
+    void avisoSeQuedaEnSuSeccion();
+    void avisoSobreElDock();
     void avisoDeDescargaSeVaConElla();
     void atajosYZonaDeSoltar();
 
@@ -30,4 +33,6 @@ private:
     std::unique_ptr<QQmlEngine> m_motor;
     std::unique_ptr<QObject> m_ventana;
     QQuickItem *m_pantalla = nullptr;
+    // The stack of screens that holds m_pantalla: its section.
+    QQuickItem *m_seccion = nullptr;
 };
