@@ -56,6 +56,12 @@ FocusScope {
     }
     Keys.onEscapePressed: salir()
     Keys.onBackPressed: salir()
+    // The mouse's back button leaves too; the shell below never sees it while the preview is open.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: pantalla.salir()
+    }
 
     EstadoVistaPrevia {
         id: estado

@@ -379,6 +379,9 @@ void PruebaVistaPrevia::pantallaConTeclas()
     QSignalSpy cerrar(pantalla.get(), SIGNAL(cerrar()));
     QTest::keyClick(ventana, Qt::Key_Escape);
     QCOMPARE(cerrar.size(), 1);
+    // The mouse's back button, as Escape.
+    QTest::mouseClick(ventana, Qt::BackButton, {}, QPoint(ventana->width() / 2, ventana->height() / 2));
+    QCOMPARE(cerrar.size(), 2);
 }
 
 void PruebaVistaPrevia::teclasConLosControlesDeMedios()
