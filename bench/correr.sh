@@ -2,7 +2,9 @@
 # Runs the documents benchmarks on loopback against servidor_prueba and prints two tables:
 #  1. whole processes, as a person would run them: docs-cli put/get against curl on the same chunk
 #     protocol, peak resident memory while downloading, and listing a 100 000-entry folder with
-#     docs-cli against a Python script (bench/correr.py; paired runs, min/median/max);
+#     docs-cli against a Python script (bench/correr.py; paired runs, min/median/max), and
+#     docs-cli sync of a 2 000-file tree against rsync -a of it, first and with nothing changed
+#     (bench/sincronia.py);
 #  2. inside one process: reading plus sorting a 100 000-entry listing against Python.
 # Everything talks only to 127.0.0.1 and every process has a time limit. Not run by CI.
 # Usage: bench/correr.sh [build folder, default build/bench] [pairs, default 5]
@@ -35,6 +37,7 @@ HOME="$trabajo/casa" XDG_DATA_HOME="$trabajo/casa/.local/share" XDG_CONFIG_HOME=
   eval "$(echo -n banco | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
   export GNOME_KEYRING_CONTROL
   timeout 3600 python3 bench/correr.py "$0" "$1"
+  timeout 3600 python3 bench/sincronia.py "$0" "$1"
 ' "$construccion" "$pares"
 
 echo >&2 "Reading a 100 000-entry listing in one process (Docs and Python, $pares each)..."

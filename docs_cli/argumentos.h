@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,13 @@ struct Argumentos
     bool json = false;    // --json
     bool ayuda = false;   // --help, -h
     bool version = false; // --version
+    // The options only some commands take, by name ("--delete"), with their value ("" for a
+    // switch). Which command takes which is the command's to check (Orden::revisar).
+    QMap<QString, QString> opciones;
+
+    // Whether `nombre` is an option of some command, and whether it takes a value.
+    static bool esOpcionDeOrden(const QString &nombre);
+    static bool llevaValor(const QString &nombre);
 
     // Throws ErrorDeUso for an option nobody knows.
     static Argumentos leer(const QStringList &argumentos);

@@ -37,6 +37,14 @@ void AvanceEnTerminal::anunciar(qint64 total)
         m_barra->anunciar(total);
 }
 
+void AvanceEnTerminal::nombrar(const QString &nombre, qint64 total)
+{
+    if (!m_barra)
+        return;
+    m_barra->nombrar(nombre);
+    m_barra->anunciar(total);
+}
+
 void AvanceEnTerminal::terminar()
 {
     if (!m_barra)

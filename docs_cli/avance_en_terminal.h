@@ -19,6 +19,8 @@ public:
     void avanzar(qint64 hechos);
     // The length the transfer announced (ignored when it does not say, -1 or 0).
     void anunciar(qint64 total);
+    // The bar's name and total change, its rate stays (a sync whose files become known as it goes).
+    void nombrar(const QString &nombre, qint64 total);
     // Draws the last state and moves to the next line.
     void terminar();
     // Removes the bar's line, so a message can take its place; the next advance draws it again.

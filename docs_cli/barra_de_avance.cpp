@@ -43,6 +43,11 @@ BarraDeAvance::BarraDeAvance(QString nombre, qint64 total, Reloj reloj)
     m_muestras.append({m_inicio, 0});
 }
 
+void BarraDeAvance::nombrar(const QString &nombre)
+{
+    m_nombre = textoVisible(nombre);
+}
+
 void BarraDeAvance::anunciar(qint64 total)
 {
     if (total > 0)

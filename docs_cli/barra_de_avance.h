@@ -21,6 +21,8 @@ public:
     BarraDeAvance(QString nombre, qint64 total, Reloj reloj = relojDelSistema);
 
     void avanzar(qint64 hechos);
+    // A new name in front of the bar (a count of files done), keeping the rate.
+    void nombrar(const QString &nombre);
     // The length the transfer itself announced, which wins over the size it was started with.
     void anunciar(qint64 total);
     qint64 hechos() const { return m_hechos; }

@@ -20,11 +20,12 @@ ContextoCli::Entorno ContextoCli::Entorno::delSistema()
     return {std::make_shared<AlmacenPlataforma>(), [] { return Preferencias::cargar(); }};
 }
 
-ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno)
+ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno, QMap<QString, QString> opcionesDeOrden)
     : m_terminal(terminal)
     , m_salida(terminal, json)
     , m_avance(terminal)
     , m_entorno(std::move(entorno))
+    , m_opciones(std::move(opcionesDeOrden))
     , m_almacen(std::make_shared<AlmacenQueTermina>(m_entorno.almacen))
     , m_red(std::make_unique<RedConAvance>())
     // A command runs in the foreground and briefly: no platform events to follow.

@@ -10,6 +10,7 @@
 #include "entrada/cuenta_nas.h"
 
 #include <QCoroTask>
+#include <QMap>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -36,12 +37,14 @@ public:
         static Entorno delSistema();
     };
 
-    ContextoCli(Terminal &terminal, bool json, Entorno entorno);
+    // `opciones`: the command's own options, as Argumentos read them.
+    ContextoCli(Terminal &terminal, bool json, Entorno entorno, QMap<QString, QString> opciones = {});
     ~ContextoCli();
     ContextoCli(const ContextoCli &) = delete;
     ContextoCli &operator=(const ContextoCli &) = delete;
 
     Terminal &terminal() { return m_terminal; }
+    const QMap<QString, QString> &opciones() const { return m_opciones; }
     Salida &salida() { return m_salida; }
     AvanceEnTerminal &avance() { return m_avance; }
     RedConAvance &red() { return *m_red; }
@@ -67,6 +70,7 @@ private:
     Salida m_salida;
     AvanceEnTerminal m_avance;
     Entorno m_entorno;
+    QMap<QString, QString> m_opciones;
     std::shared_ptr<AlmacenQueTermina> m_almacen;
     std::unique_ptr<RedConAvance> m_red;
     std::unique_ptr<EventosDePlataforma> m_eventos;

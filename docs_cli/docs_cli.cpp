@@ -56,12 +56,12 @@ QCoro::Task<int> ejecutarCli(QStringList argumentos, Terminal &terminal, Context
         co_return int(CodigoDeSalida::hecho);
     }
     try {
-        orden->revisar(leidos.valores);
+        orden->revisar(leidos.valores, leidos.opciones);
     } catch (const ErrorDeUso &error) {
         co_return usoEquivocado(terminal, leidos.json, error.mensaje());
     }
 
-    ContextoCli contexto(terminal, leidos.json, std::move(entorno));
+    ContextoCli contexto(terminal, leidos.json, std::move(entorno), leidos.opciones);
     Interrupcion interrupcion;
     QObject::connect(&interrupcion, &Interrupcion::llegada, &contexto.red(), &RedConAvance::cortar);
     CodigoDeSalida codigo = CodigoDeSalida::hecho;

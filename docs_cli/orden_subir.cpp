@@ -55,20 +55,6 @@ void revisarOrigenes(const QStringList &origenes)
     }
 }
 
-// The folder `nombre` inside `carpeta` on the NAS; created unless it is already there.
-QCoro::Task<QString> carpetaEnElNas(ClienteDocs *docs, QString carpeta, QString nombre)
-{
-    const QString ruta = (carpeta == QLatin1String("/") ? QString() : carpeta) + QLatin1Char('/') + nombre;
-    try {
-        const Hecho hecho = co_await docs->carpetaNueva(carpeta, nombre);
-        co_return hecho.rutas().value(0, ruta);
-    } catch (const ErrorDocs &error) {
-        if (error.error() != QLatin1String("ya_existe"))
-            throw;
-    }
-    co_return ruta;
-}
-
 // A local folder laid out on the NAS under `remota`: its files go there, its folders become
 // folders there. Names that start with a dot cannot be stored on the NAS; they are left out and
 // named. Linked folders are not followed, so a link cannot make the walk endless.
@@ -104,28 +90,6 @@ bool quedanPorSubir(const Subidas &subidas)
         if (subida.estado() == Subida::esperando || subida.estado() == Subida::subiendo)
             return true;
     return false;
-}
-
-// Why an upload failed, as the failure the rest of docs-cli explains: what the NAS answered to
-// its last request, or no answer at all, or the local file, or else what the NAS says now when
-// asked for the upload's count.
-QCoro::Task<Fallo> porQueFallo(ClienteDocs *docs, RedConAvance *red, Subida subida)
-{
-    std::exception_ptr falla;
-    try {
-        if (const auto rechazo = red->rechazoDe(subida.id()))
-            revisarRespuesta(*rechazo);
-        if (red->sinRespuestaEn(subida.id()))
-            throw ErrorNas::sinConexion();
-        if (!QFileInfo(subida.archivo()).isReadable())
-            throw ErrorExplicado(QStringLiteral("no_se_pudo_leer"),
-                                 Textos::tr("Couldn't read %1.").arg(nativa(subida.archivo())));
-        co_await docs->recibido(subida.carpeta(), subida.nombre(), subida.total(), subida.id());
-        throw ErrorExplicado(QStringLiteral("no_subio"), Textos::tr("The NAS didn't take it."), CodigoDeSalida::rechazado);
-    } catch (...) {
-        falla = std::current_exception();
-    }
-    co_return Fallo::de(falla);
 }
 
 // The bar follows the upload being sent: chunk by chunk from the queue, and byte by byte inside
@@ -192,6 +156,38 @@ private:
 };
 
 } // namespace
+
+QCoro::Task<QString> carpetaEnElNas(ClienteDocs *docs, QString carpeta, QString nombre)
+{
+    const QString ruta = (carpeta == QLatin1String("/") ? QString() : carpeta) + QLatin1Char('/') + nombre;
+    try {
+        const Hecho hecho = co_await docs->carpetaNueva(carpeta, nombre);
+        co_return hecho.rutas().value(0, ruta);
+    } catch (const ErrorDocs &error) {
+        if (error.error() != QLatin1String("ya_existe"))
+            throw;
+    }
+    co_return ruta;
+}
+
+QCoro::Task<Fallo> porQueFallo(ClienteDocs *docs, RedConAvance *red, Subida subida)
+{
+    std::exception_ptr falla;
+    try {
+        if (const auto rechazo = red->rechazoDe(subida.id()))
+            revisarRespuesta(*rechazo);
+        if (red->sinRespuestaEn(subida.id()))
+            throw ErrorNas::sinConexion();
+        if (!QFileInfo(subida.archivo()).isReadable())
+            throw ErrorExplicado(QStringLiteral("no_se_pudo_leer"),
+                                 Textos::tr("Couldn't read %1.").arg(nativa(subida.archivo())));
+        co_await docs->recibido(subida.carpeta(), subida.nombre(), subida.total(), subida.id());
+        throw ErrorExplicado(QStringLiteral("no_subio"), Textos::tr("The NAS didn't take it."), CodigoDeSalida::rechazado);
+    } catch (...) {
+        falla = std::current_exception();
+    }
+    co_return Fallo::de(falla);
+}
 
 QCoro::Task<CodigoDeSalida> ordenSubir(ContextoCli &contexto, QStringList valores)
 {

@@ -2,6 +2,7 @@
 
 #include "error_de_uso.h"
 #include "orden_bajar.h"
+#include "orden_sincronizar.h"
 #include "orden_subir.h"
 #include "ordenes_archivos.h"
 #include "ordenes_cuenta.h"
@@ -82,6 +83,27 @@ const QList<Orden> lista = {
                        "and the folders it needs are created."),
      "docs-cli put informe.pdf fotos/*.jpg /Familia\ndocs-cli put ~/Vacaciones /Familia/Fotos", 2, -1,
      Orden::archivos, ordenSubir},
+    {"sync", QT_TRANSLATE_NOOP("Orden", "SOURCE TARGET"),
+     QT_TRANSLATE_NOOP("Orden", "Make a NAS folder the same as a local folder, or the other way round"),
+     QT_TRANSLATE_NOOP("Orden",
+                       "One of SOURCE and TARGET is a folder on this computer, the other a NAS folder "
+                       "(written nas:/PATH when it could be taken for a local path). Everything inside "
+                       "SOURCE goes to TARGET: a file is sent when TARGET lacks it or has it with another "
+                       "size or time, and folders are created as needed. A copy saved here takes the NAS "
+                       "file's time; a copy on the NAS is sent again only when the local file changed "
+                       "after it.\n"
+                       "Uploads go through put's journal and downloads keep their part, so an interrupted "
+                       "sync goes on from where each file stopped. Names that can't exist on TARGET are "
+                       "left out and named. Nothing on TARGET is removed unless --delete is given.\n"
+                       "Options:\n"
+                       "  --dry-run      say what would be done, and change nothing\n"
+                       "  --delete       also remove from TARGET what SOURCE lacks: on the NAS into its "
+                       "recycle bin, on this computer into the trash\n"
+                       "  --transfers N  files sent at once (1 to 8, 2 by default)\n"
+                       "With --json, one JSON object per line for each action, then a summary."),
+     "docs-cli sync ~/Fotos /Familia/Fotos\ndocs-cli sync --delete /Familia/Fotos ~/Copia\n"
+     "docs-cli sync --dry-run ~/Fotos nas:/Familia/Fotos",
+     2, 2, Orden::archivos, ordenSincronizar, "--dry-run --delete --transfers"},
     {"mkdir", QT_TRANSLATE_NOOP("Orden", "PATH"), QT_TRANSLATE_NOOP("Orden", "Create a folder"),
      QT_TRANSLATE_NOOP("Orden", "Creates the folder PATH inside a folder that already exists."),
      "docs-cli mkdir /Familia/Recetas", 1, 1, Orden::archivos, ordenCrearCarpeta},
@@ -157,8 +179,13 @@ QString Orden::ayuda() const
     return texto;
 }
 
-void Orden::revisar(const QStringList &valores) const
+void Orden::revisar(const QStringList &valores, const QMap<QString, QString> &opcionesDadas) const
 {
+    const QStringList propias = QString::fromLatin1(opciones).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &opcion : opcionesDadas.keys())
+        if (!propias.contains(opcion))
+            throw ErrorDeUso(traducir(QT_TRANSLATE_NOOP("Orden", "The command %1 takes no option %2."))
+                                 .arg(QLatin1String(nombre), opcion));
     const bool pocos = valores.size() < minimo;
     const bool muchos = maximo >= 0 && valores.size() > maximo;
     if (!pocos && !muchos)

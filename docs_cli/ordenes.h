@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@ struct Orden
     int maximo;             // most arguments; -1 for no limit
     Grupo grupo;
     Correr correr;
+    const char *opciones = ""; // the options of its own it takes: "--dry-run --delete"
 
     // The command with that name, or null.
     static const Orden *buscar(const QString &nombre);
@@ -36,8 +38,8 @@ struct Orden
     QString uso() const;
     // The whole help of the command, as --help shows it.
     QString ayuda() const;
-    // Throws ErrorDeUso when the count of arguments does not fit.
-    void revisar(const QStringList &valores) const;
+    // Throws ErrorDeUso when the count of arguments does not fit, or an option is not its own.
+    void revisar(const QStringList &valores, const QMap<QString, QString> &opciones = {}) const;
 
     // The list of every command, the options and the exit codes.
     static QString ayudaGeneral();

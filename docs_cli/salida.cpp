@@ -35,7 +35,16 @@ void Salida::documento(const QJsonValue &valor)
         documento.setArray(valor.toArray());
     else
         documento.setObject(valor.toObject());
-    m_terminal.escribir(QString::fromUtf8(documento.toJson(QJsonDocument::Indented)));
+    m_terminal.escribir(QString::fromUtf8(documento.toJson(m_enRenglones ? QJsonDocument::Compact : QJsonDocument::Indented))
+                        + (m_enRenglones ? QStringLiteral("\n") : QString()));
+}
+
+void Salida::renglon(const QJsonObject &objeto)
+{
+    if (!m_json)
+        return;
+    m_enRenglones = true;
+    m_terminal.escribir(QString::fromUtf8(QJsonDocument(objeto).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
 }
 
 void Salida::documentoEnPiezas(const std::function<void(const std::function<void(QByteArrayView)> &)> &escribir)

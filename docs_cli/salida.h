@@ -6,6 +6,7 @@
 class Tabla;
 
 #include <QByteArrayView>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <functional>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // The same for a result too large to build as one JSON value first: `escribir` writes its
     // UTF-8 text in pieces through the function it is handed.
     void documentoEnPiezas(const std::function<void(const std::function<void(QByteArrayView)> &)> &escribir);
+    // One result of a run that reports item by item, for a program: a JSON object on a line of
+    // its own (JSON Lines). Written only with --json; a later document or failure follows on one
+    // line as well, so the output stays one object per line.
+    void renglon(const QJsonObject &objeto);
     // A line for a person about something that went wrong or was left out, on the error stream,
     // its control characters shown escaped.
     void aviso(const QString &texto);
@@ -43,4 +48,5 @@ private:
     Terminal &m_terminal;
     bool m_json;
     bool m_documentoEscrito = false;
+    bool m_enRenglones = false;
 };

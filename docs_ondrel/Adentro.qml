@@ -49,7 +49,8 @@ Item {
             onVistaPreviaPedida: (entradas, inicial) => {
                 if (pilaRaiz.depth === 1)
                     pilaRaiz.push("qrc:/qt/qml/DocsOndrel/VistaPrevia/PantallaVistaPrevia.qml",
-                                  { entradas: entradas, inicial: inicial, alcance: estadoAdentro.alcance });
+                                  { entradas: entradas, inicial: inicial, alcance: estadoAdentro.alcance,
+                                    miniaturas: estadoAdentro.miniaturas });
             }
         }
     }

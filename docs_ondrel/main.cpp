@@ -2,6 +2,7 @@
 
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/plataforma/eventos_del_sistema.h"
+#include "docs_ondrel/registro_sin_fichas.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "entrada/llave/ventana_del_sistema.h"
 #include "entrada/sesion_nas.h"
@@ -41,6 +42,7 @@ void prepararAntesDeLaAplicacion()
 QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
 {
     Q_UNUSED(argumentos)
+    guardarElRegistro();
     idiomas::instalar(idiomas::elegir(QLocale::system().uiLanguages()));
 
     // Both live as long as the engine, that is, as long as the program.

@@ -11,6 +11,14 @@
             <source>A command comes first, before "--".</source>
             <translation>Primero va una orden, antes de "--".</translation>
         </message>
+        <message>
+            <source>The option %1 needs a value.</source>
+            <translation>La opción %1 necesita un valor.</translation>
+        </message>
+        <message>
+            <source>The option %1 takes no value.</source>
+            <translation>La opción %1 no lleva valor.</translation>
+        </message>
     </context>
     <context>
         <name>BarraDeAvance</name>
@@ -305,6 +313,34 @@ Un archivo se escribe a medida que llega, con un nombre provisorio al lado del d
             <source>interrupted with Ctrl+C; nothing half-written is left</source>
             <translation>interrumpido con Ctrl+C; no queda nada escrito a medias</translation>
         </message>
+        <message>
+            <source>SOURCE TARGET</source>
+            <translation>ORIGEN DESTINO</translation>
+        </message>
+        <message>
+            <source>Make a NAS folder the same as a local folder, or the other way round</source>
+            <translation>Dejar una carpeta del NAS igual a una local, o al revés</translation>
+        </message>
+        <message>
+            <source>One of SOURCE and TARGET is a folder on this computer, the other a NAS folder (written nas:/PATH when it could be taken for a local path). Everything inside SOURCE goes to TARGET: a file is sent when TARGET lacks it or has it with another size or time, and folders are created as needed. A copy saved here takes the NAS file's time; a copy on the NAS is sent again only when the local file changed after it.
+Uploads go through put's journal and downloads keep their part, so an interrupted sync goes on from where each file stopped. Names that can't exist on TARGET are left out and named. Nothing on TARGET is removed unless --delete is given.
+Options:
+  --dry-run      say what would be done, and change nothing
+  --delete       also remove from TARGET what SOURCE lacks: on the NAS into its recycle bin, on this computer into the trash
+  --transfers N  files sent at once (1 to 8, 2 by default)
+With --json, one JSON object per line for each action, then a summary.</source>
+            <translation>Uno de ORIGEN y DESTINO es una carpeta de esta computadora y el otro una carpeta del NAS (escrita nas:/RUTA cuando podría tomarse por una ruta local). Todo lo que hay en ORIGEN va a DESTINO: un archivo se manda cuando a DESTINO le falta o lo tiene con otro tamaño u otra hora, y las carpetas se crean cuando hacen falta. Una copia guardada acá toma la hora del archivo del NAS; una copia en el NAS se vuelve a mandar solo cuando el archivo local cambió después de ella.
+Las subidas pasan por el diario de put y las descargas guardan su parte, así que una sincronización interrumpida sigue desde donde se cortó cada archivo. Los nombres que no pueden existir en DESTINO se dejan afuera y se nombran. No se quita nada de DESTINO salvo con --delete.
+Opciones:
+  --dry-run      decir lo que se haría, sin cambiar nada
+  --delete       quitar también de DESTINO lo que ORIGEN no tiene: en el NAS a su papelera, en esta computadora a la papelera del sistema
+  --transfers N  archivos que se mandan a la vez (de 1 a 8, 2 si no se dice)
+Con --json, un objeto JSON por línea por cada acción y después un resumen.</translation>
+        </message>
+        <message>
+            <source>The command %1 takes no option %2.</source>
+            <translation>La orden %1 no lleva la opción %2.</translation>
+        </message>
     </context>
     <context>
         <name>OrdenBajar</name>
@@ -505,6 +541,182 @@ Un archivo se escribe a medida que llega, con un nombre provisorio al lado del d
         <message>
             <source>Signed out of %1 on %2; the account is gone from this computer.</source>
             <translation>Se cerró la sesión de %1 en %2; la cuenta ya no está en esta computadora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdenSincronizar</name>
+        <message>
+            <source>--transfers takes a number from 1 to %1.</source>
+            <translation>--transfers lleva un número de 1 a %1.</translation>
+        </message>
+        <message>
+            <source>One of %1 and %2 must be a folder on this computer and the other a NAS folder; write the NAS one as nas:/PATH.</source>
+            <translation>Uno de %1 y %2 tiene que ser una carpeta de esta computadora y el otro una carpeta del NAS; escribí la del NAS como nas:/RUTA.</translation>
+        </message>
+        <message>
+            <source>There is no folder %1 on this computer.</source>
+            <translation>No hay ninguna carpeta %1 en esta computadora.</translation>
+        </message>
+        <message>
+            <source>%1 is a file; a folder can't be synced into it.</source>
+            <translation>%1 es un archivo; no se puede sincronizar una carpeta ahí.</translation>
+        </message>
+        <message>
+            <source>Couldn't create the folder %1 on this computer.</source>
+            <translation>No se pudo crear la carpeta %1 en esta computadora.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sincronia</name>
+        <message>
+            <source>Couldn't create the folder %1 on this computer.</source>
+            <translation>No se pudo crear la carpeta %1 en esta computadora.</translation>
+        </message>
+        <message>
+            <source>the NAS stores no names that start with a dot</source>
+            <translation>el NAS no guarda nombres que empiezan con punto</translation>
+        </message>
+        <message>
+            <source>its name is too long for the NAS</source>
+            <translation>su nombre es demasiado largo para el NAS</translation>
+        </message>
+        <message>
+            <source>its name is too long for this computer</source>
+            <translation>su nombre es demasiado largo para esta computadora</translation>
+        </message>
+        <message>
+            <source>another entry of its folder would take the same place on this disk (the same name, or one that differs only in case where the disk takes both as one)</source>
+            <translation>otra entrada de su carpeta ocuparía el mismo lugar en este disco (el mismo nombre, o uno que difiere solo en mayúsculas donde el disco los toma como uno solo)</translation>
+        </message>
+        <message>
+            <source>the NAS lists %1 inside %2, where it is not</source>
+            <translation>el NAS lista %1 dentro de %2, donde no está</translation>
+        </message>
+        <message>
+            <source>it is a link to a folder, which is not followed</source>
+            <translation>es un enlace a una carpeta, que no se sigue</translation>
+        </message>
+        <message>
+            <source>it is a file on one side and a folder on the other; --delete replaces it</source>
+            <translation>es un archivo de un lado y una carpeta del otro; --delete lo reemplaza</translation>
+        </message>
+        <message>
+            <source>its name can't be used on the NAS</source>
+            <translation>su nombre no se puede usar en el NAS</translation>
+        </message>
+        <message>
+            <source>its name can't be used on this computer</source>
+            <translation>su nombre no se puede usar en esta computadora</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1/%n file(s)</source>
+            <translation>
+                <numerusform>%1/%n archivo</numerusform>
+                <numerusform>%1/%n archivos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s) sent</source>
+            <translation>
+                <numerusform>%n archivo mandado</numerusform>
+                <numerusform>%n archivos mandados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n folder(s) created</source>
+            <translation>
+                <numerusform>%n carpeta creada</numerusform>
+                <numerusform>%n carpetas creadas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted</source>
+            <translation>
+                <numerusform>%n eliminado</numerusform>
+                <numerusform>%n eliminados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already the same</source>
+            <translation>
+                <numerusform>%n ya igual</numerusform>
+                <numerusform>%n ya iguales</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Not synced (%n):</source>
+            <translation>
+                <numerusform>Sin sincronizar (%n):</numerusform>
+                <numerusform>Sin sincronizar (%n):</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Dry run, nothing was changed. It would be: %1.</source>
+            <translation>Ensayo, no se cambió nada. Sería: %1.</translation>
+        </message>
+        <message>
+            <source>Done in %1 s: %2.</source>
+            <translation>Hecho en %1 s: %2.</translation>
+        </message>
+        <message>
+            <source>would create folder %1</source>
+            <translation>se crearía la carpeta %1</translation>
+        </message>
+        <message>
+            <source>created folder %1</source>
+            <translation>carpeta creada %1</translation>
+        </message>
+        <message>
+            <source>would delete %1</source>
+            <translation>se eliminaría %1</translation>
+        </message>
+        <message>
+            <source>deleted %1 (into the NAS recycle bin)</source>
+            <translation>eliminado %1 (a la papelera del NAS)</translation>
+        </message>
+        <message>
+            <source>Couldn't move %1 to the trash; it was left as it is.</source>
+            <translation>No se pudo mandar %1 a la papelera; quedó como estaba.</translation>
+        </message>
+        <message>
+            <source>moved %1 to the trash</source>
+            <translation>%1 a la papelera</translation>
+        </message>
+        <message>
+            <source>would upload %1</source>
+            <translation>se subiría %1</translation>
+        </message>
+        <message>
+            <source>would download %1</source>
+            <translation>se bajaría %1</translation>
+        </message>
+        <message>
+            <source>It changed while it was sent; it goes again on the next run.</source>
+            <translation>Cambió mientras se mandaba; va de nuevo la próxima vez.</translation>
+        </message>
+        <message>
+            <source>uploaded %1</source>
+            <translation>subido %1</translation>
+        </message>
+        <message>
+            <source>%1: resuming at %2 MiB</source>
+            <translation>%1: sigue desde %2 MiB</translation>
+        </message>
+        <message>
+            <source>Couldn't write %1 on this computer.</source>
+            <translation>No se pudo escribir %1 en esta computadora.</translation>
+        </message>
+        <message>
+            <source>downloaded %1</source>
+            <translation>bajado %1</translation>
+        </message>
+        <message>
+            <source>Left out %1: %2.</source>
+            <translation>Quedó afuera %1: %2.</translation>
+        </message>
+        <message>
+            <source>%1 didn't sync: %2</source>
+            <translation>%1 no se sincronizó: %2</translation>
         </message>
     </context>
 </TS>

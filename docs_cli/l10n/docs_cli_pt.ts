@@ -11,6 +11,14 @@
             <source>A command comes first, before "--".</source>
             <translation>Primeiro vem um comando, antes de "--".</translation>
         </message>
+        <message>
+            <source>The option %1 needs a value.</source>
+            <translation>A opção %1 precisa de um valor.</translation>
+        </message>
+        <message>
+            <source>The option %1 takes no value.</source>
+            <translation>A opção %1 não leva valor.</translation>
+        </message>
     </context>
     <context>
         <name>BarraDeAvance</name>
@@ -305,6 +313,34 @@ Um arquivo é escrito conforme chega, com um nome provisório ao lado do destino
             <source>interrupted with Ctrl+C; nothing half-written is left</source>
             <translation>interrompido com Ctrl+C; nada fica escrito pela metade</translation>
         </message>
+        <message>
+            <source>SOURCE TARGET</source>
+            <translation>ORIGEM DESTINO</translation>
+        </message>
+        <message>
+            <source>Make a NAS folder the same as a local folder, or the other way round</source>
+            <translation>Deixar uma pasta do NAS igual a uma local, ou o contrário</translation>
+        </message>
+        <message>
+            <source>One of SOURCE and TARGET is a folder on this computer, the other a NAS folder (written nas:/PATH when it could be taken for a local path). Everything inside SOURCE goes to TARGET: a file is sent when TARGET lacks it or has it with another size or time, and folders are created as needed. A copy saved here takes the NAS file's time; a copy on the NAS is sent again only when the local file changed after it.
+Uploads go through put's journal and downloads keep their part, so an interrupted sync goes on from where each file stopped. Names that can't exist on TARGET are left out and named. Nothing on TARGET is removed unless --delete is given.
+Options:
+  --dry-run      say what would be done, and change nothing
+  --delete       also remove from TARGET what SOURCE lacks: on the NAS into its recycle bin, on this computer into the trash
+  --transfers N  files sent at once (1 to 8, 2 by default)
+With --json, one JSON object per line for each action, then a summary.</source>
+            <translation>Um de ORIGEM e DESTINO é uma pasta deste computador e o outro uma pasta do NAS (escrita nas:/CAMINHO quando poderia ser tomada por um caminho local). Tudo o que há em ORIGEM vai para DESTINO: um arquivo é enviado quando falta em DESTINO ou está lá com outro tamanho ou outro horário, e as pastas são criadas quando precisa. Uma cópia salva aqui fica com o horário do arquivo do NAS; uma cópia no NAS só é enviada de novo quando o arquivo local mudou depois dela.
+Os envios passam pelo diário do put e os downloads guardam sua parte, então uma sincronização interrompida continua de onde cada arquivo parou. Nomes que não podem existir em DESTINO ficam de fora e são informados. Nada é removido de DESTINO sem --delete.
+Opções:
+  --dry-run      dizer o que seria feito, sem mudar nada
+  --delete       remover também de DESTINO o que ORIGEM não tem: no NAS para a lixeira dele, neste computador para a lixeira do sistema
+  --transfers N  arquivos enviados ao mesmo tempo (de 1 a 8, 2 se não for dito)
+Com --json, um objeto JSON por linha para cada ação e depois um resumo.</translation>
+        </message>
+        <message>
+            <source>The command %1 takes no option %2.</source>
+            <translation>O comando %1 não aceita a opção %2.</translation>
+        </message>
     </context>
     <context>
         <name>OrdenBajar</name>
@@ -505,6 +541,182 @@ Um arquivo é escrito conforme chega, com um nome provisório ao lado do destino
         <message>
             <source>Signed out of %1 on %2; the account is gone from this computer.</source>
             <translation>Você saiu de %1 em %2; a conta não está mais neste computador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdenSincronizar</name>
+        <message>
+            <source>--transfers takes a number from 1 to %1.</source>
+            <translation>--transfers aceita um número de 1 a %1.</translation>
+        </message>
+        <message>
+            <source>One of %1 and %2 must be a folder on this computer and the other a NAS folder; write the NAS one as nas:/PATH.</source>
+            <translation>Um de %1 e %2 precisa ser uma pasta deste computador e o outro uma pasta do NAS; escreva a do NAS como nas:/CAMINHO.</translation>
+        </message>
+        <message>
+            <source>There is no folder %1 on this computer.</source>
+            <translation>Não há nenhuma pasta %1 neste computador.</translation>
+        </message>
+        <message>
+            <source>%1 is a file; a folder can't be synced into it.</source>
+            <translation>%1 é um arquivo; não dá para sincronizar uma pasta nele.</translation>
+        </message>
+        <message>
+            <source>Couldn't create the folder %1 on this computer.</source>
+            <translation>Não foi possível criar a pasta %1 neste computador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sincronia</name>
+        <message>
+            <source>Couldn't create the folder %1 on this computer.</source>
+            <translation>Não foi possível criar a pasta %1 neste computador.</translation>
+        </message>
+        <message>
+            <source>the NAS stores no names that start with a dot</source>
+            <translation>o NAS não guarda nomes que começam com ponto</translation>
+        </message>
+        <message>
+            <source>its name is too long for the NAS</source>
+            <translation>o nome é longo demais para o NAS</translation>
+        </message>
+        <message>
+            <source>its name is too long for this computer</source>
+            <translation>o nome é longo demais para este computador</translation>
+        </message>
+        <message>
+            <source>another entry of its folder would take the same place on this disk (the same name, or one that differs only in case where the disk takes both as one)</source>
+            <translation>outra entrada da pasta ocuparia o mesmo lugar neste disco (o mesmo nome, ou um que difere só em maiúsculas onde o disco trata os dois como um só)</translation>
+        </message>
+        <message>
+            <source>the NAS lists %1 inside %2, where it is not</source>
+            <translation>o NAS lista %1 dentro de %2, onde não está</translation>
+        </message>
+        <message>
+            <source>it is a link to a folder, which is not followed</source>
+            <translation>é um atalho para uma pasta, que não é seguido</translation>
+        </message>
+        <message>
+            <source>it is a file on one side and a folder on the other; --delete replaces it</source>
+            <translation>é um arquivo de um lado e uma pasta do outro; --delete o substitui</translation>
+        </message>
+        <message>
+            <source>its name can't be used on the NAS</source>
+            <translation>o nome não pode ser usado no NAS</translation>
+        </message>
+        <message>
+            <source>its name can't be used on this computer</source>
+            <translation>o nome não pode ser usado neste computador</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1/%n file(s)</source>
+            <translation>
+                <numerusform>%1/%n arquivo</numerusform>
+                <numerusform>%1/%n arquivos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n file(s) sent</source>
+            <translation>
+                <numerusform>%n arquivo enviado</numerusform>
+                <numerusform>%n arquivos enviados</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n folder(s) created</source>
+            <translation>
+                <numerusform>%n pasta criada</numerusform>
+                <numerusform>%n pastas criadas</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n deleted</source>
+            <translation>
+                <numerusform>%n removido</numerusform>
+                <numerusform>%n removidos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already the same</source>
+            <translation>
+                <numerusform>%n já igual</numerusform>
+                <numerusform>%n já iguais</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Not synced (%n):</source>
+            <translation>
+                <numerusform>Não sincronizado (%n):</numerusform>
+                <numerusform>Não sincronizados (%n):</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Dry run, nothing was changed. It would be: %1.</source>
+            <translation>Ensaio, nada foi mudado. Seria: %1.</translation>
+        </message>
+        <message>
+            <source>Done in %1 s: %2.</source>
+            <translation>Feito em %1 s: %2.</translation>
+        </message>
+        <message>
+            <source>would create folder %1</source>
+            <translation>criaria a pasta %1</translation>
+        </message>
+        <message>
+            <source>created folder %1</source>
+            <translation>pasta criada %1</translation>
+        </message>
+        <message>
+            <source>would delete %1</source>
+            <translation>removeria %1</translation>
+        </message>
+        <message>
+            <source>deleted %1 (into the NAS recycle bin)</source>
+            <translation>removido %1 (para a lixeira do NAS)</translation>
+        </message>
+        <message>
+            <source>Couldn't move %1 to the trash; it was left as it is.</source>
+            <translation>Não foi possível mandar %1 para a lixeira; ficou como estava.</translation>
+        </message>
+        <message>
+            <source>moved %1 to the trash</source>
+            <translation>%1 para a lixeira</translation>
+        </message>
+        <message>
+            <source>would upload %1</source>
+            <translation>enviaria %1</translation>
+        </message>
+        <message>
+            <source>would download %1</source>
+            <translation>baixaria %1</translation>
+        </message>
+        <message>
+            <source>It changed while it was sent; it goes again on the next run.</source>
+            <translation>Mudou enquanto era enviado; vai de novo na próxima vez.</translation>
+        </message>
+        <message>
+            <source>uploaded %1</source>
+            <translation>enviado %1</translation>
+        </message>
+        <message>
+            <source>%1: resuming at %2 MiB</source>
+            <translation>%1: continuando de %2 MiB</translation>
+        </message>
+        <message>
+            <source>Couldn't write %1 on this computer.</source>
+            <translation>Não foi possível gravar %1 neste computador.</translation>
+        </message>
+        <message>
+            <source>downloaded %1</source>
+            <translation>baixado %1</translation>
+        </message>
+        <message>
+            <source>Left out %1: %2.</source>
+            <translation>Ficou de fora %1: %2.</translation>
+        </message>
+        <message>
+            <source>%1 didn't sync: %2</source>
+            <translation>%1 não foi sincronizado: %2</translation>
         </message>
     </context>
 </TS>

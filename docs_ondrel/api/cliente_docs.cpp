@@ -203,14 +203,21 @@ QCoro::Task<QByteArray> ClienteDocs::bajar(QString ruta)
     co_return respuesta.cuerpo;
 }
 
-QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance)
+QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance,
+                                      QString parcialQueQueda)
 {
     const QPointer<ClienteNasDocs> nas = m_nas;
     vivo(nas);
-    BorrarSiFalla parcial{reservarParcial(destino)};
+    const bool queda = !parcialQueQueda.isEmpty();
+    // A partial that stays is never removed here: its bytes are what a later call goes on from.
+    BorrarSiFalla parcial{queda ? parcialQueQueda : reservarParcial(destino), queda};
     const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}};
     const auto bajada = std::make_shared<ClienteNasDocs::Bajada>();
     bajada->avance = std::move(avance);
+    if (queda) {
+        bajada->escritos = QFileInfo(parcial.ruta).size();
+        bajada->conRangos = bajada->escritos > 0;
+    }
     RespuestaHttp respuesta;
     for (int intento = 1;; ++intento) {
         bool seguir = false;

@@ -53,7 +53,11 @@ public:
     // existing file at `destino` is untouched. A connection that breaks mid-way is resumed from
     // the bytes already written when the server takes ranges, up to `intentosDeBajada` tries.
     // `avance` follows it and may stop it (see ClienteNasDocs::Avance).
-    QCoro::Task<void> bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance = {});
+    // With `parcial`, the bytes go into that file instead, which a failure leaves in place: a
+    // later call with the same `parcial` asks only for the rest (a Range request) and appends
+    // it. The caller names it so that it changes whenever the file on the NAS changes.
+    QCoro::Task<void> bajarA(QString ruta, QString destino, ClienteNasDocs::Avance avance = {},
+                             QString parcial = {});
     static constexpr int intentosDeBajada = 3;
     QCoro::Task<QUrl> direccionDelArchivo(QString ruta);
     QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado);

@@ -991,6 +991,10 @@
             <translation>Ya hay una persona con ese correo</translation>
         </message>
         <message>
+            <source>Wait for the change in progress</source>
+            <translation>Esperá a que termine el cambio en curso</translation>
+        </message>
+        <message>
             <source>That email isn't valid</source>
             <translation>Ese correo no sirve</translation>
         </message>

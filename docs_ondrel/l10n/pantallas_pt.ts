@@ -991,6 +991,10 @@
             <translation>Já existe uma pessoa com esse e-mail</translation>
         </message>
         <message>
+            <source>Wait for the change in progress</source>
+            <translation>Espere a mudança em andamento terminar</translation>
+        </message>
+        <message>
             <source>That email isn't valid</source>
             <translation>Esse e-mail não é válido</translation>
         </message>

@@ -58,6 +58,7 @@ const Fila filas[] = {
 };
 
 const char *const general = QT_TRANSLATE_NOOP("TextoDeErrorDeCasa", "That didn't work. Try again in a moment.");
+const char *const enCurso = QT_TRANSLATE_NOOP("TextoDeErrorDeCasa", "Wait for the change in progress");
 
 // The code the table is read with: "sin_conexion" only from an ErrorNas, an ErrorDocs' own code,
 // and nothing for any other failure.
@@ -95,4 +96,9 @@ QString textoDeErrorDeCasa(std::exception_ptr fallo)
     } catch (...) {
     }
     return textoDeCodigo(QString());
+}
+
+QString textoDeCambioEnCurso()
+{
+    return QCoreApplication::translate(contexto, enCurso);
 }

@@ -11,3 +11,5 @@
 DOCS_MENSAJES_EXPORT QString textoDeErrorDeCasa(const std::exception &fallo);
 // The same for whatever was caught, also a failure of no exception type.
 DOCS_MENSAJES_EXPORT QString textoDeErrorDeCasa(std::exception_ptr fallo);
+// What a household screen says when a change is asked for while another is still being sent.
+DOCS_MENSAJES_EXPORT QString textoDeCambioEnCurso();

@@ -182,13 +182,19 @@ void Preferencias::cambiarRecientes(const QString &cuenta,
 {
     QList<Entrada> lista;
     for (const Entrada &e : leerRecientes(m_almacen->value(claveRecientes(cuenta)), false)) {
-        const auto cambio = cambios.constFind(e.ruta());
+        // The entry's own path, else its nearest folder that changed.
+        QString ruta = e.ruta();
+        auto cambio = cambios.constFind(ruta);
+        while (cambio == cambios.cend() && ruta.lastIndexOf(u'/') > 0) {
+            ruta.truncate(ruta.lastIndexOf(u'/'));
+            cambio = cambios.constFind(ruta);
+        }
         if (cambio == cambios.cend()) {
             lista.append(e);
         } else if (cambio->has_value()) {
-            const QString &ruta = **cambio;
-            const QString nombre = ruta.mid(ruta.lastIndexOf(u'/') + 1);
-            lista.append(Entrada(nombre, ruta, e.carpeta(), e.tamano(), e.modificado(), e.tipo()));
+            const QString nueva = **cambio + e.ruta().mid(ruta.size());
+            const QString nombre = nueva.mid(nueva.lastIndexOf(u'/') + 1);
+            lista.append(Entrada(nombre, nueva, e.carpeta(), e.tamano(), e.modificado(), e.tipo()));
         }
     }
     escribirRecientes(cuenta, lista);

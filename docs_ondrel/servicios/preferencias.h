@@ -52,7 +52,9 @@ public:
     // Newest first. Unreadable JSON gives an empty list; an element of the wrong shape throws.
     QList<Entrada> recientes(const QString &cuenta) const;
     void anotarReciente(const QString &cuenta, const Entrada &entrada);
-    // Old path -> new path, or -> nothing for an entry that is gone. Only exact paths match.
+    // Old path -> new path, or -> nothing for an entry that is gone. What was inside a folder
+    // follows it: a recent file under a renamed or moved folder gets the new path, one under a
+    // deleted folder is dropped.
     void cambiarRecientes(const QString &cuenta, const QHash<QString, std::optional<QString>> &cambios);
 
     // A sorted copy: folders first, then by the key, ties by lower-case name A to Z.

@@ -1,6 +1,7 @@
 // Runs every test class of docs-cli. "prueba_docs_cli Clase [QtTest options]" runs one.
 #include "prueba_hostil.h"
 #include "prueba_ordenes.h"
+#include "prueba_sincronia.h"
 #include "prueba_terminal.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     std::vector<std::unique_ptr<QObject>> clases;
     clases.push_back(std::make_unique<PruebaTerminal>());
     clases.push_back(std::make_unique<PruebaOrdenes>());
+    clases.push_back(std::make_unique<PruebaSincronia>());
     clases.push_back(std::make_unique<PruebaHostil>());
 
     QStringList argumentos = app.arguments();

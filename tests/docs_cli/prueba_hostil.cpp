@@ -216,6 +216,40 @@ void PruebaHostil::nombresQueChocanNoSePisan()
     QVERIFY2(bajar.errores.contains(u"/Familia/Hostil/n4 is saved as "_s + destino + u"/a_b (2).txt"_s), qPrintable(bajar.errores));
 }
 
+// sync leaves out, and names, every entry whose name cannot be a file of the target folder as it
+// is, the same name twice, and folders listed where they are not; nothing lands outside the target.
+void PruebaHostil::sincronizarSoloLoQueCabe()
+{
+    const QStringList nombres{u".."_s, QString(), u"a/b.txt"_s, u"../../fuera.txt"_s, u"\x1b[2Jrojo.txt"_s,
+                              QString(300, u'x'), u"doble.txt"_s, u"doble.txt"_s, u"bien.txt"_s};
+    QJsonArray entradas{prueba::ServidorHostil::entrada(u"Hostil"_s, carpetaHostil, true),
+                        prueba::ServidorHostil::entrada(u"otra"_s, u"/Familia"_s, true)};
+    for (qsizetype i = 0; i < nombres.size(); ++i) {
+        const QString ruta = carpetaHostil + u"/n"_s + QString::number(i);
+        entradas.append(prueba::ServidorHostil::entrada(nombres.at(i), ruta, false, 2));
+        const std::string cuerpo = QString::number(i).toStdString() + "\n";
+        m_servidor->tomar(u"/api/docs/archivo"_s, ruta, [cuerpo](const httplib::Request &, httplib::Response &respuesta) {
+            respuesta.set_content(cuerpo, "text/plain");
+        });
+    }
+    m_servidor->tomar(u"/api/docs/carpeta"_s, carpetaHostil, listar(carpetaHostil, entradas));
+
+    const QString afuera = m_trabajo->filePath(u"afuera"_s);
+    const QString destino = afuera + u"/copia"_s;
+    QVERIFY(QDir().mkpath(afuera));
+    const int bajadas = m_servidor->pedidosA(u"/api/docs/archivo"_s);
+    const Corrida sincronia = docs({u"sync"_s, carpetaHostil, destino});
+    QCOMPARE(sincronia.codigo, 1);
+    QCOMPARE(contenido(afuera), (QStringList{u"copia"_s, u"copia/bien.txt"_s}));
+    QCOMPARE(m_servidor->pedidosA(u"/api/docs/archivo"_s) - bajadas, 1);
+    QVERIFY2(sincronia.errores.contains(u"Not synced (10):"_s), qPrintable(sincronia.errores));
+    QVERIFY2(sincronia.errores.contains(u"Left out \\033[2Jrojo.txt: its name can't be used on this computer."_s),
+             qPrintable(sincronia.errores));
+    QVERIFY2(sincronia.errores.contains(u"Left out Hostil: the NAS lists /Familia/Hostil inside /Familia/Hostil, where it is not."_s),
+             qPrintable(sincronia.errores));
+    QVERIFY2(!sincronia.errores.contains(u'\x1b'), qPrintable(sincronia.errores));
+}
+
 void PruebaHostil::nombreLargoNoDetieneLaCarpeta()
 {
     const QString largo = QString(10000, u'x') + u".pdf"_s;

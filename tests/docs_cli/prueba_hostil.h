@@ -34,6 +34,7 @@ private Q_SLOTS:
     void nombresConSecuenciasSeVenEscapados();
     void carpetaQueSeContieneTermina();
     void nombresQueChocanNoSePisan();
+    void sincronizarSoloLoQueCabe();
     void nombreLargoNoDetieneLaCarpeta();
     void bajadaQueMiente_data();
     void bajadaQueMiente();

@@ -8,8 +8,8 @@
 
 // The language of every text: English, Spanish or Portuguese, chosen from the operating system's
 // languages when the application starts. Texts are Qt translations (English in the source, a
-// catalogue per area and language compiled into the libraries under ":/i18n"); one call installs
-// every catalogue of a language.
+// catalogue per area and language compiled into the libraries under ":/i18n", with Qt's own for its
+// dialogs and standard buttons); one call installs every catalogue of a language.
 namespace idiomas {
 
 // The languages offered, in order; the first is used when the system's are not offered.

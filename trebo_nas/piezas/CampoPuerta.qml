@@ -54,6 +54,7 @@ Column {
         implicitHeight: Math.max(campo.telefono ? 50 : 40, contentHeight + topPadding + bottomPadding)
         placeholderText: campo.telefono ? campo.etiqueta : campo.muestra
         echoMode: campo.oculto ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
         inputMethodHints: campo.teclado
         font.pixelSize: campo.telefono ? 16 : 14
         leftPadding: campo.icono !== "" ? ranura : 12

@@ -22,9 +22,33 @@ QStringList rutasDe(const QList<Entrada> &entradas)
     return rutas;
 }
 
+// Recent files follow a change even when its screen has gone meanwhile.
+struct RecientesDeLaCuenta
+{
+    QPointer<Preferencias> preferencias;
+    QString cuenta;
+
+    void cambiar(const Acciones::CambiosDeRutas &cambios) const
+    {
+        if (preferencias && !cambios.isEmpty())
+            preferencias->cambiarRecientes(cuenta, cambios);
+    }
+};
+
+// Undoing puts back every path the change moved; what it dropped stays dropped.
+Acciones::CambiosDeRutas vueltaDe(const Acciones::CambiosDeRutas &cambios)
+{
+    Acciones::CambiosDeRutas vuelta;
+    for (auto it = cambios.cbegin(); it != cambios.cend(); ++it)
+        if (it.value())
+            vuelta.insert(*it.value(), it.key());
+    return vuelta;
+}
+
 // Undo outlives the screen and its Acciones: it holds only the client it sends through.
 QCoro::Task<void> deshacerMovimiento(QPointer<ClienteDocs> cliente, QPointer<Acciones> acciones,
-                                     qint64 movimiento)
+                                     qint64 movimiento, RecientesDeLaCuenta recientes,
+                                     Acciones::CambiosDeRutas vuelta)
 {
     if (!cliente)
         co_return;
@@ -37,6 +61,7 @@ QCoro::Task<void> deshacerMovimiento(QPointer<ClienteDocs> cliente, QPointer<Acc
             acciones->avisar(textoDeError(fallo));
         co_return;
     }
+    recientes.cambiar(vuelta);
     if (acciones)
         Q_EMIT acciones->alCambiar();
 }
@@ -122,10 +147,13 @@ void Acciones::avisar(const QString &texto)
 }
 
 QCoro::Task<std::optional<Hecho>> Acciones::hacer(Operacion operacion,
-                                                  QString mensaje)
+                                                  QString mensaje, Rutas rutas)
 {
     const QPointer<Acciones> yo(this);
     const QPointer<ClienteDocs> cliente = m_alcance ? m_alcance->cliente() : nullptr;
+    RecientesDeLaCuenta recientes;
+    if (m_alcance)
+        recientes = {m_alcance->preferencias(), m_alcance->cuenta()};
     Hecho hecho;
     try {
         if (!cliente)
@@ -136,6 +164,8 @@ QCoro::Task<std::optional<Hecho>> Acciones::hacer(Operacion operacion,
             fallar(std::current_exception(), false);
         co_return std::nullopt;
     }
+    const CambiosDeRutas cambios = rutas ? rutas(hecho) : CambiosDeRutas{};
+    recientes.cambiar(cambios);
     if (!yo)
         co_return hecho;
     Q_EMIT alCambiar();
@@ -143,31 +173,14 @@ QCoro::Task<std::optional<Hecho>> Acciones::hacer(Operacion operacion,
         co_return hecho;
     if (const auto movimiento = hecho.movimiento()) {
         const qint64 m = *movimiento;
-        cuadros().avisar(mensaje, [cliente, yo, m] { deshacerMovimiento(cliente, yo, m); });
+        const CambiosDeRutas vuelta = vueltaDe(cambios);
+        cuadros().avisar(mensaje, [cliente, yo, m, recientes, vuelta] {
+            deshacerMovimiento(cliente, yo, m, recientes, vuelta);
+        });
     } else {
         cuadros().avisar(mensaje);
     }
     co_return hecho;
-}
-
-// Recent files follow a change even when its screen has gone meanwhile.
-struct Acciones::Recientes
-{
-    QPointer<Preferencias> preferencias;
-    QString cuenta;
-
-    void cambiar(const QHash<QString, std::optional<QString>> &cambios) const
-    {
-        if (preferencias && !cambios.isEmpty())
-            preferencias->cambiarRecientes(cuenta, cambios);
-    }
-};
-
-Acciones::Recientes Acciones::recientes() const
-{
-    if (!m_alcance)
-        return {};
-    return {m_alcance->preferencias(), m_alcance->cuenta()};
 }
 
 QCoro::Task<void> Acciones::eliminarAhora(QList<Entrada> entradas)
@@ -175,20 +188,19 @@ QCoro::Task<void> Acciones::eliminarAhora(QList<Entrada> entradas)
     if (entradas.isEmpty())
         co_return;
     const QPointer<Acciones> yo(this);
-    const Recientes recientes = this->recientes();
     const bool si = co_await cuadros().confirmarEliminar(entradas);
     if (!yo || !si || !enPantalla())
         co_return;
     const QStringList rutas = rutasDe(entradas);
     const Operacion operacion = [rutas](ClienteDocs &c) { return c.eliminar(rutas); };
     const QString mensaje = tr("%n items deleted", nullptr, int(rutas.size()));
-    const auto hecho = co_await hacer(operacion, mensaje);
-    if (!hecho)
-        co_return;
-    QHash<QString, std::optional<QString>> cambios;
-    for (const QString &ruta : rutas)
-        cambios.insert(ruta, std::nullopt);
-    recientes.cambiar(cambios);
+    const Rutas idas = [rutas](const Hecho &) {
+        CambiosDeRutas cambios;
+        for (const QString &ruta : rutas)
+            cambios.insert(ruta, std::nullopt);
+        return cambios;
+    };
+    co_await hacer(operacion, mensaje, idas);
 }
 
 QCoro::Task<void> Acciones::moverOCopiarAhora(QList<Entrada> entradas, bool copiar)
@@ -196,7 +208,6 @@ QCoro::Task<void> Acciones::moverOCopiarAhora(QList<Entrada> entradas, bool copi
     if (entradas.isEmpty())
         co_return;
     const QPointer<Acciones> yo(this);
-    const Recientes recientes = this->recientes();
     const QStringList rutas = rutasDe(entradas);
     const std::optional<QString> destino = co_await cuadros().elegirDestino(copiar, rutas);
     if (!yo || !destino || !enPantalla())
@@ -206,19 +217,22 @@ QCoro::Task<void> Acciones::moverOCopiarAhora(QList<Entrada> entradas, bool copi
     const QString mensaje = copiar ? tr("%n items copied", nullptr, n)
                                    : tr("%n items moved", nullptr, n);
     const Operacion operacion = [rutas, adonde, copiar](ClienteDocs &c) { return c.mover(rutas, adonde, copiar); };
-    const auto hecho = co_await hacer(operacion, mensaje);
-    if (!hecho || copiar)
-        co_return;
-    QHash<QString, std::optional<QString>> cambios;
-    for (qsizetype i = 0; i < rutas.size(); ++i)
-        cambios.insert(rutas[i], i < hecho->rutas().size() ? std::optional(hecho->rutas()[i]) : std::nullopt);
-    recientes.cambiar(cambios);
+    // A copy leaves every path where it was.
+    Rutas movidas;
+    if (!copiar) {
+        movidas = [rutas](const Hecho &hecho) {
+            CambiosDeRutas cambios;
+            for (qsizetype i = 0; i < rutas.size(); ++i)
+                cambios.insert(rutas[i], i < hecho.rutas().size() ? std::optional(hecho.rutas()[i]) : std::nullopt);
+            return cambios;
+        };
+    }
+    co_await hacer(operacion, mensaje, movidas);
 }
 
 QCoro::Task<void> Acciones::renombrarAhora(Entrada entrada)
 {
     const QPointer<Acciones> yo(this);
-    const Recientes recientes = this->recientes();
     const QString boton = tr("Save");
     const QString titulo = tr("Rename");
     const QString inicial = entrada.nombre();
@@ -229,10 +243,10 @@ QCoro::Task<void> Acciones::renombrarAhora(Entrada entrada)
     const QString nuevo = *nombre;
     const Operacion operacion = [ruta, nuevo](ClienteDocs &c) { return c.renombrar(ruta, nuevo); };
     const QString mensaje = tr("Renamed");
-    const auto hecho = co_await hacer(operacion, mensaje);
-    if (!hecho || hecho->rutas().isEmpty())
-        co_return;
-    recientes.cambiar({{ruta, hecho->rutas().constFirst()}});
+    const Rutas renombrada = [ruta](const Hecho &hecho) {
+        return hecho.rutas().isEmpty() ? CambiosDeRutas{} : CambiosDeRutas{{ruta, hecho.rutas().constFirst()}};
+    };
+    co_await hacer(operacion, mensaje, renombrada);
 }
 
 QCoro::Task<void> Acciones::carpetaNuevaAhora(QString carpeta)

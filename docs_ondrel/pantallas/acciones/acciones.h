@@ -92,9 +92,14 @@ public:
 
     // The same actions, to be awaited (tests, and the wrappers above).
     using Operacion = std::function<QCoro::Task<Hecho>(ClienteDocs &)>;
-    // Runs a change; on success `alCambiar`, then the message (with Undo when the server can
-    // revert it). Gives the result, or nothing on failure (already reported).
-    QCoro::Task<std::optional<Hecho>> hacer(Operacion operacion, QString mensaje);
+    // Old path -> new path, or -> nothing for an entry that is gone.
+    using CambiosDeRutas = QHash<QString, std::optional<QString>>;
+    // Which paths a change moved or dropped, given its result.
+    using Rutas = std::function<CambiosDeRutas(const Hecho &)>;
+    // Runs a change; on success the recent files follow `rutas` (and go back with Undo), then
+    // `alCambiar`, then the message (with Undo when the server can revert it). Gives the result,
+    // or nothing on failure (already reported).
+    QCoro::Task<std::optional<Hecho>> hacer(Operacion operacion, QString mensaje, Rutas rutas = {});
     QCoro::Task<void> eliminarAhora(QList<Entrada> entradas);
     QCoro::Task<void> moverOCopiarAhora(QList<Entrada> entradas, bool copiar);
     QCoro::Task<void> renombrarAhora(Entrada entrada);
@@ -125,8 +130,6 @@ private:
     Cuadros &cuadros();
     // Reports a failure when the screen is still shown; `llevando` marks a file taken out.
     void fallar(std::exception_ptr fallo, bool llevando);
-    struct Recientes;
-    Recientes recientes() const;
 
     QPointer<AlcanceDocs> m_alcance;
     QPointer<QQuickItem> m_contexto;

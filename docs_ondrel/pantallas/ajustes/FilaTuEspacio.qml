@@ -69,14 +69,12 @@ FilaDeCuadro {
     CuadroDeEntrada {
         id: conexion
         contenido: Component {
+            // The sheet hands the connection to the row itself when its request ends.
             HojaConectarEspacio {
                 alcance: fila.alcance
+                espacioPropio: espacio
                 cuadro: conexion
             }
-        }
-        onCerrado: (ruta) => {
-            if (typeof ruta === "string")
-                espacio.conectadoEn(ruta);
         }
     }
 }

@@ -12,8 +12,10 @@ CuerpoDeCuadro {
 
     property AlcanceDocs alcance
     property CuadroDeEntrada cuadro: null
+    // The settings row that takes the connected space, even after the sheet closed.
+    property EspacioPropio espacioPropio: null
     // What the sheet edits and sends; the fields show it (a refusal empties the password).
-    property ConexionDeEspacio conexion: ConexionDeEspacio { alcance: hoja.alcance }
+    property ConexionDeEspacio conexion: ConexionDeEspacio { alcance: hoja.alcance; espacioPropio: hoja.espacioPropio }
 
     titulo: qsTr("Connect Your NAS Space")
     explicacion: qsTr("Enter the username and password you use for the NAS. Docs shows them to the NAS to know the folder is yours, and doesn't keep them.")
@@ -37,6 +39,7 @@ CuerpoDeCuadro {
 
         CampoPuerta {
             id: usuario
+            entrada.objectName: "campo-usuario-nas"
             width: parent.width
             etiqueta: qsTr("NAS username")
             icono: "persona"
@@ -51,6 +54,7 @@ CuerpoDeCuadro {
         }
         CampoPuerta {
             id: clave
+            entrada.objectName: "campo-clave-nas"
             width: parent.width
             etiqueta: qsTr("NAS password")
             icono: "candado"

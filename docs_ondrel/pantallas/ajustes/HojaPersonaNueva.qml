@@ -11,8 +11,10 @@ CuerpoDeCuadro {
 
     property AlcanceDocs alcance
     property CuadroDeEntrada cuadro: null
+    // The people list that is asked again once the request ends, even after the sheet closed.
+    property ListaDePersonas listaDePersonas: null
     // What the sheet edits and sends; the fields show it.
-    property NuevaPersona nueva: NuevaPersona { alcance: hoja.alcance }
+    property NuevaPersona nueva: NuevaPersona { alcance: hoja.alcance; lista: hoja.listaDePersonas }
 
     titulo: qsTr("Add Person")
     explicacion: qsTr("To sign in to Docs. It doesn't create a NAS user.")
@@ -36,6 +38,7 @@ CuerpoDeCuadro {
 
         CampoPuerta {
             id: nombre
+            entrada.objectName: "campo-nombre"
             width: parent.width
             etiqueta: qsTr("Name")
             icono: "persona"
@@ -50,6 +53,7 @@ CuerpoDeCuadro {
         }
         CampoPuerta {
             id: correo
+            entrada.objectName: "campo-correo"
             width: parent.width
             etiqueta: qsTr("Email")
             icono: "correo"
@@ -63,6 +67,7 @@ CuerpoDeCuadro {
         }
         CampoPuerta {
             id: clave
+            entrada.objectName: "campo-clave"
             width: parent.width
             etiqueta: qsTr("Initial password")
             icono: "candado"

@@ -23,6 +23,7 @@ MarcoDeAjustes {
     }
 
     function abrir(persona) {
+        recargarAlVolver = true;
         pantalla.empujar(Qt.resolvedUrl("PantallaPersona.qml"),
                          { alcance: pantalla.alcance, persona: persona, miId: pantalla.miId });
     }
@@ -31,15 +32,17 @@ MarcoDeAjustes {
         hoja.abrir();
     }
 
-    StackView.onActivated: if (lista.yaMostrada) lista.recargar()
-    Component.onCompleted: {
-        lista.recargar();
-        lista.yaMostrada = true;
+    // Coming back from a person's screen reloads; being shown the first time loads once.
+    property bool recargarAlVolver: false
+    StackView.onActivated: {
+        if (recargarAlVolver)
+            lista.recargar();
+        recargarAlVolver = false;
     }
+    Component.onCompleted: lista.recargar()
 
     ListaDePersonas {
         id: lista
-        property bool yaMostrada: false
         alcance: pantalla.alcance
         miId: pantalla.miId
     }
@@ -101,6 +104,7 @@ MarcoDeAjustes {
         contenido: Component {
             HojaPersonaNueva {
                 alcance: pantalla.alcance
+                listaDePersonas: lista
                 cuadro: hoja
             }
         }

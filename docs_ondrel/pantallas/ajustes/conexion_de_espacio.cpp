@@ -40,10 +40,11 @@ void ConexionDeEspacio::conectar()
     m_ocupado = true;
     m_error.clear();
     Q_EMIT cambio();
-    enviar(m_alcance->casa(), usuario, m_clave);
+    enviar(m_alcance->casa(), m_espacioPropio, usuario, m_clave);
 }
 
-QCoro::Task<> ConexionDeEspacio::enviar(ClienteCasa casa, QString usuario, QString clave)
+QCoro::Task<> ConexionDeEspacio::enviar(ClienteCasa casa, QPointer<EspacioPropio> espacioPropio, QString usuario,
+                                        QString clave)
 {
     QPointer<ConexionDeEspacio> yo(this);
     std::exception_ptr fallo;
@@ -55,6 +56,9 @@ QCoro::Task<> ConexionDeEspacio::enviar(ClienteCasa casa, QString usuario, QStri
     }
     if (!fallo)
         Vibracion::instancia()->confirmado();
+    // The row and Browse learn of the connection whether or not the sheet is still open.
+    if (!fallo && espacioPropio)
+        espacioPropio->conectadoEn(espacio);
     if (!yo)
         co_return;
     m_ocupado = false;

@@ -2,6 +2,7 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/espacio_propio.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -10,12 +11,15 @@
 #include <QtQml/qqmlregistration.h>
 
 // The sheet that connects the signed-in person's NAS space: the NAS user name and password go
-// to the server once and are kept nowhere; a refusal empties the password and says why.
+// to the server once and are kept nowhere; a refusal empties the password and says why. A
+// connection made is handed to the settings row (`espacioPropio`) when the request ends, even when
+// the sheet was closed meanwhile.
 class DOCS_AJUSTES_EXPORT ConexionDeEspacio : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AlcanceDocs *alcance READ alcance WRITE ponerAlcance NOTIFY alcanceChanged)
+    Q_PROPERTY(EspacioPropio *espacioPropio MEMBER m_espacioPropio)
     Q_PROPERTY(QString usuario READ usuario WRITE ponerUsuario NOTIFY cambio)
     Q_PROPERTY(QString clave READ clave WRITE ponerClave NOTIFY cambio)
     Q_PROPERTY(bool ocupado READ ocupado NOTIFY cambio)
@@ -43,9 +47,10 @@ Q_SIGNALS:
     void conectado(const QString &espacio);
 
 private:
-    QCoro::Task<> enviar(ClienteCasa casa, QString usuario, QString clave);
+    QCoro::Task<> enviar(ClienteCasa casa, QPointer<EspacioPropio> espacioPropio, QString usuario, QString clave);
 
     QPointer<AlcanceDocs> m_alcance;
+    QPointer<EspacioPropio> m_espacioPropio;
     QString m_usuario;
     QString m_clave;
     bool m_ocupado = false;

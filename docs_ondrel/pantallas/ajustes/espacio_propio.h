@@ -41,7 +41,7 @@ public:
     Q_INVOKABLE void averiguar();
     // Run after the person confirmed.
     Q_INVOKABLE void desconectar();
-    // A connection sheet closed with this path.
+    // A connection was made with this path (told by the sheet when its request ends).
     Q_INVOKABLE void conectadoEn(const QString &espacio);
 
 Q_SIGNALS:

@@ -142,8 +142,13 @@ QCoro::Task<> EstadoDeCarpetaDeLaCasa::enviar(ClienteCasa casa, CarpetaDeLaCasa 
 
 void EstadoDeCarpetaDeLaCasa::quitar()
 {
-    if (m_ocupado || !m_alcance)
+    if (!m_alcance)
         return;
+    // Confirmed while a save was on its way: nothing is sent, and the person is told.
+    if (m_ocupado) {
+        Q_EMIT aviso(textoDeCambioEnCurso());
+        return;
+    }
     m_ocupado = true;
     Q_EMIT cambio();
     enviarQuitar(m_alcance->casa(), tr("“%1” was removed from Docs").arg(m_carpeta.nombre()));

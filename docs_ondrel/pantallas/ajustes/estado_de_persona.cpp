@@ -215,8 +215,14 @@ QCoro::Task<> EstadoDePersona::enviarDesconexion(ClienteCasa casa)
 
 void EstadoDePersona::eliminar()
 {
-    if (soyYo() || !empezar())
+    if (soyYo() || !m_alcance)
         return;
+    // Confirmed while another change was on its way: nothing is sent, and the person is told.
+    if (m_ocupado) {
+        Q_EMIT aviso(textoDeCambioEnCurso());
+        return;
+    }
+    empezar();
     enviarEliminacion(m_alcance->casa(), tr("%1 was removed from Docs").arg(nombreVisible()));
 }
 

@@ -18,7 +18,8 @@
 
 // One person of the household on an administrator's screen: their role, the household folders
 // they see (checked at once and put back when the server refuses), their NAS space and deleting
-// them. One change at a time: while `ocupado` every change is ignored.
+// them. One change at a time: while `ocupado` every change is ignored, and a confirmed deletion
+// says to wait.
 class DOCS_AJUSTES_EXPORT EstadoDePersona : public QObject
 {
     Q_OBJECT

@@ -60,14 +60,15 @@ QCoro::Task<> ListaDeCarpetasDeLaCasa::enviar(ClienteCasa casa, QString ruta, QS
         const qint64 id = co_await casa.agregarCarpeta(ruta);
         if (!yo)
             co_return;
-        Q_EMIT aviso(tr("Folder “%1” added").arg(nombre));
         Q_EMIT lugaresCambiados();
         const QList<CarpetaDeLaCasa> carpetas = co_await casa.carpetas();
         if (!yo)
             co_return;
-        // This answer is the list: an earlier reload still on its way is dropped.
+        // This answer is the list: an earlier reload still on its way is dropped. The folder is
+        // said to be added once the list shows it; a list that could not be had says so instead.
         m_carpetas.poner(carpetas);
         Q_EMIT cambio();
+        Q_EMIT aviso(tr("Folder “%1” added").arg(nombre));
         const auto nueva = std::find_if(carpetas.cbegin(), carpetas.cend(),
                                         [id](const CarpetaDeLaCasa &c) { return c.id() == id; });
         if (nueva != carpetas.cend())

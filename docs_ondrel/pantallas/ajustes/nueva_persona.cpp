@@ -70,10 +70,11 @@ void NuevaPersona::agregar()
     }
     m_ocupado = true;
     Q_EMIT cambio();
-    enviar(m_alcance->casa(), m_nombre.trimmed(), m_correo.trimmed().toLower(), m_clave, m_rol);
+    enviar(m_alcance->casa(), m_lista, m_nombre.trimmed(), m_correo.trimmed().toLower(), m_clave, m_rol);
 }
 
-QCoro::Task<> NuevaPersona::enviar(ClienteCasa casa, QString nombre, QString usuario, QString clave, QString rol)
+QCoro::Task<> NuevaPersona::enviar(ClienteCasa casa, QPointer<ListaDePersonas> lista, QString nombre,
+                                   QString usuario, QString clave, QString rol)
 {
     QPointer<NuevaPersona> yo(this);
     std::exception_ptr fallo;
@@ -85,6 +86,10 @@ QCoro::Task<> NuevaPersona::enviar(ClienteCasa casa, QString nombre, QString usu
     }
     if (!fallo)
         Vibracion::instancia()->confirmado();
+    // Whatever the answer, the list shows what the server has now: a person added while the
+    // sheet was being closed is listed, so nobody adds them twice.
+    if (lista)
+        lista->recargar();
     if (!yo)
         co_return;
     m_ocupado = false;

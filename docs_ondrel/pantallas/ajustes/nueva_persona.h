@@ -2,6 +2,7 @@
 
 #include "docs_ajustes_export.h"
 
+#include "docs_ondrel/pantallas/ajustes/lista_de_personas.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
 #include <QCoroTask>
@@ -11,12 +12,14 @@
 #include <QtQml/qqmlregistration.h>
 
 // The add-person sheet: its fields, its checks before anything is sent, the request and the
-// message under the form. Any edit of a field clears the message.
+// message under the form. Any edit of a field clears the message. When the request ends the
+// people list (`lista`) is asked again, even when the sheet was closed meanwhile.
 class DOCS_AJUSTES_EXPORT NuevaPersona : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AlcanceDocs *alcance READ alcance WRITE ponerAlcance NOTIFY alcanceChanged)
+    Q_PROPERTY(ListaDePersonas *lista MEMBER m_lista)
     Q_PROPERTY(QString nombre READ nombre WRITE ponerNombre NOTIFY cambio)
     Q_PROPERTY(QString correo READ correo WRITE ponerCorreo NOTIFY cambio)
     Q_PROPERTY(QString clave READ clave WRITE ponerClave NOTIFY cambio)
@@ -59,10 +62,12 @@ Q_SIGNALS:
     void agregada(const QVariantMap &persona);
 
 private:
-    QCoro::Task<> enviar(ClienteCasa casa, QString nombre, QString usuario, QString clave, QString rol);
+    QCoro::Task<> enviar(ClienteCasa casa, QPointer<ListaDePersonas> lista, QString nombre, QString usuario,
+                         QString clave, QString rol);
     void editar(QString &campo, const QString &valor);
 
     QPointer<AlcanceDocs> m_alcance;
+    QPointer<ListaDePersonas> m_lista;
     QString m_nombre;
     QString m_correo;
     QString m_clave;

@@ -70,7 +70,9 @@ QString ReglasDePersonas::inicial(const QString &texto)
 
 QString ReglasDePersonas::ultimaParte(const QString &ruta)
 {
-    return ruta.split(u'/').constLast();
+    // A path written with a trailing "/" still names its folder.
+    const QStringList partes = ruta.split(u'/', Qt::SkipEmptyParts);
+    return partes.isEmpty() ? QString() : partes.constLast();
 }
 
 QString ReglasDePersonas::conectado(const QString &espacio)

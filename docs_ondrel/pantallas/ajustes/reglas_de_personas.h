@@ -39,7 +39,7 @@ public:
     // The first user-perceived character of the trimmed text, upper-cased; "?" for none.
     Q_INVOKABLE static QString inicial(const QString &texto);
 
-    // The last piece of a NAS path split at each "/".
+    // The last non-empty piece of a NAS path split at each "/".
     Q_INVOKABLE static QString ultimaParte(const QString &ruta);
     // "Connected: {last piece}".
     Q_INVOKABLE static QString conectado(const QString &espacio);

@@ -11,6 +11,7 @@ Loader {
     property int tipo: EstadoVistaPrevia.SinVista
     property AlcanceDocs alcance: null
     property Acciones acciones: null
+    property FuenteDeMiniaturas miniaturas: null
 
     asynchronous: false
     sourceComponent: tipo === EstadoVistaPrevia.Imagen ? imagen
@@ -20,7 +21,12 @@ Loader {
 
     Component {
         id: imagen
-        PaginaImagen { entrada: pagina.entrada; alcance: pagina.alcance; acciones: pagina.acciones }
+        PaginaImagen {
+            entrada: pagina.entrada
+            alcance: pagina.alcance
+            acciones: pagina.acciones
+            miniaturas: pagina.miniaturas
+        }
     }
     Component {
         id: pdf
@@ -41,6 +47,6 @@ Loader {
     }
     Component {
         id: sinVista
-        SinVista { entrada: pagina.entrada; acciones: pagina.acciones }
+        SinVista { entrada: pagina.entrada; acciones: pagina.acciones; miniaturas: pagina.miniaturas }
     }
 }

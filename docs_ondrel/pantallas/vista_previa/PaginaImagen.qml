@@ -4,13 +4,15 @@ import DocsOndrel.Piezas
 import DocsOndrel.Acciones
 import DocsOndrel.VistaPrevia
 
-// A picture, centred and fitted, zoomable to 6×; the page without preview when it fails to load.
+// A picture, centred and fitted, zoomable to 6×; the page without preview when it fails to load,
+// and the failure with "Try Again" when its address could not be had.
 Item {
     id: pagina
 
     property var entrada
     property AlcanceDocs alcance: null
     property Acciones acciones: null
+    property FuenteDeMiniaturas miniaturas: null
 
     DireccionDeArchivo {
         id: direccion
@@ -41,13 +43,20 @@ Item {
     }
     BusyIndicator {
         anchors.centerIn: parent
-        visible: imagen.status !== Image.Ready && imagen.status !== Image.Error
+        visible: imagen.status !== Image.Ready && imagen.status !== Image.Error && !direccion.fallida
         running: visible
+    }
+    EsperaOError {
+        anchors.fill: parent
+        visible: direccion.fallida
+        error: true
+        onReintentar: direccion.reintentar()
     }
     SinVista {
         anchors.fill: parent
         visible: imagen.status === Image.Error
         entrada: pagina.entrada
         acciones: pagina.acciones
+        miniaturas: pagina.miniaturas
     }
 }

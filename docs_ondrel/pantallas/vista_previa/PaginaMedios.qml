@@ -8,7 +8,9 @@ import DocsOndrel.VistaPrevia
 
 // A video or a sound, ready to play and paused: the picture (for a sound, the file's kind), then
 // play/pause, the position bar and the time. A progress indicator while it loads; a filled error
-// icon when the player fails. The player goes with the page.
+// icon when the player fails; the failure with "Try Again" when the address could not be had. The
+// player goes with the page. Space (given by the screen) plays and pauses; no control takes the
+// keyboard from the screen on a click.
 Item {
     id: pagina
 
@@ -22,6 +24,15 @@ Item {
                                   || reproductor.mediaStatus === MediaPlayer.EndOfMedia
     readonly property bool fallido: reproductor.error !== MediaPlayer.NoError
     property bool esVideo: false
+
+    function alternar() {
+        if (!listo || fallido)
+            return;
+        if (reproductor.playbackState === MediaPlayer.PlayingState)
+            reproductor.pause();
+        else
+            reproductor.play();
+    }
 
     DireccionDeArchivo {
         id: direccion
@@ -61,8 +72,14 @@ Item {
     }
     BusyIndicator {
         anchors.centerIn: parent
-        visible: !pagina.listo && !pagina.fallido
+        visible: !pagina.listo && !pagina.fallido && !direccion.fallida
         running: visible
+    }
+    EsperaOError {
+        anchors.fill: parent
+        visible: direccion.fallida
+        error: true
+        onReintentar: direccion.reintentar()
     }
     Icono {
         anchors.centerIn: parent
@@ -83,6 +100,7 @@ Item {
         width: Math.min(parent.width - 32, 640)
         height: 48
         spacing: 8
+        visible: !direccion.fallida
         enabled: pagina.listo && !pagina.fallido
         opacity: enabled ? 1 : 0.4
 
@@ -92,7 +110,8 @@ Item {
             Accessible.name: reproductor.playbackState === MediaPlayer.PlayingState ? qsTr("Pause") : qsTr("Play")
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
-            onClicked: reproductor.playbackState === MediaPlayer.PlayingState ? reproductor.pause() : reproductor.play()
+            focusPolicy: Qt.TabFocus
+            onClicked: pagina.alternar()
         }
         Slider {
             id: barra
@@ -102,6 +121,8 @@ Item {
             to: Math.max(1, reproductor.duration)
             value: reproductor.position
             enabled: reproductor.seekable
+            // Left and Right page through the files, so the bar is moved with the pointer only.
+            focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Position")
             onMoved: reproductor.position = value
         }
@@ -113,6 +134,4 @@ Item {
             font.pixelSize: 13
         }
     }
-
-    Keys.onSpacePressed: reproductor.playbackState === MediaPlayer.PlayingState ? reproductor.pause() : reproductor.play()
 }

@@ -68,7 +68,7 @@ Item {
                 color: Tema.grises.tinta
                 selectionColor: Tema.grises.acentoSuave
                 selectedTextColor: Tema.grises.tinta
-                font.family: texto.monoespaciado ? "monospace" : Tema.texto.cuerpo.family
+                font.family: texto.monoespaciado ? texto.familiaMonoespaciada : Tema.texto.cuerpo.family
                 font.pixelSize: texto.monoespaciado ? 13 : 16
                 // TextEdit has no line height of its own: the document's blocks get it.
                 Component.onCompleted: AlturaDeLinea.aplicar(campo.textDocument, texto.monoespaciado ? 1.5 : 1.55)

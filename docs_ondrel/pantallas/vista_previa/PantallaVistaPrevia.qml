@@ -7,10 +7,12 @@ import DocsOndrel.VistaPrevia
 
 // The files of one folder full screen, one per page. Left and Right step through them (no
 // wrapping), Escape and the close button leave; share, open in another app and download act on
-// the page shown.
+// the page shown; Space plays and pauses a video or a sound. The keys hold whatever inside the
+// screen has the focus: no control takes them on a click.
 //
 //   stack.push("qrc:/qt/qml/DocsOndrel/VistaPrevia/PantallaVistaPrevia.qml",
-//              { alcance: ..., entradas: [files, in display order], inicial: entrada })
+//              { alcance: ..., entradas: [files, in display order], inicial: entrada,
+//                miniaturas: thumbnails for the pages without preview (optional) })
 //   Outside a StackView it emits `cerrar()` instead of popping itself.
 FocusScope {
     id: pantalla
@@ -18,6 +20,7 @@ FocusScope {
     property AlcanceDocs alcance: null
     property var entradas: []
     property var inicial
+    property FuenteDeMiniaturas miniaturas: null
     readonly property alias estado: estado
     readonly property alias paginas: paginas
 
@@ -46,6 +49,11 @@ FocusScope {
 
     Keys.onLeftPressed: ir(-1)
     Keys.onRightPressed: ir(+1)
+    Keys.onSpacePressed: {
+        const pagina = paginas.itemAtIndex(estado.indice);
+        if (pagina && pagina.item && pagina.item.alternar)
+            pagina.item.alternar();
+    }
     Keys.onEscapePressed: salir()
     Keys.onBackPressed: salir()
 
@@ -80,6 +88,7 @@ FocusScope {
             Accessible.name: qsTr("Close")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Close")
+            focusPolicy: Qt.TabFocus
             onClicked: pantalla.salir()
         }
         Column {
@@ -120,6 +129,7 @@ FocusScope {
                 Accessible.name: qsTr("Share")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Share")
+                focusPolicy: Qt.TabFocus
                 onClicked: {
                     const esquina = compartir.mapToGlobal(0, 0);
                     accionesDePantalla.compartir([estado.actual], Qt.rect(esquina.x, esquina.y, compartir.width, compartir.height));
@@ -130,6 +140,7 @@ FocusScope {
                 Accessible.name: qsTr("Open in another app")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Open in another app")
+                focusPolicy: Qt.TabFocus
                 onClicked: accionesDePantalla.abrirConOtraApp(estado.actual)
             }
             ToolButton {
@@ -137,6 +148,7 @@ FocusScope {
                 Accessible.name: qsTr("Download")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("Download")
+                focusPolicy: Qt.TabFocus
                 onClicked: accionesDePantalla.descargar(estado.actual)
             }
         }
@@ -165,6 +177,7 @@ FocusScope {
             tipo: estado.paginaDe(estado.entrada(index))
             alcance: pantalla.alcance
             acciones: accionesDePantalla
+            miniaturas: pantalla.miniaturas
         }
 
         // Every page is as wide as the view, so the page shown is where contentX says. Placing

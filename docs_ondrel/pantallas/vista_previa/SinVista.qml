@@ -4,13 +4,14 @@ import TreboNas.Tema
 import DocsOndrel.Piezas
 import DocsOndrel.Acciones
 
-// The page of a file that cannot be previewed here: its kind, its name, and a way to open it in
-// another app.
+// The page of a file that cannot be previewed here: its kind (with its thumbnail when there is
+// one), its name, and a way to open it in another app.
 Item {
     id: pagina
 
     property var entrada
     property Acciones acciones: null
+    property FuenteDeMiniaturas miniaturas: null
 
     Column {
         anchors.centerIn: parent
@@ -21,6 +22,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             entrada: pagina.entrada
             lado: 120
+            miniaturas: pagina.miniaturas
         }
         Item { width: 1; height: 16 }
         Text {

@@ -2,6 +2,21 @@
 
 #include "docs_ondrel/pantallas/vista_previa/registro_vista_previa.h"
 
+#include <QFontDatabase>
+
+QString TextoDeVista::familiaMonoespaciada()
+{
+    return familiaMonoespaciada(QFontDatabase::families());
+}
+
+QString TextoDeVista::familiaMonoespaciada(const QStringList &instaladas)
+{
+    const QString consolas = QStringLiteral("Consolas");
+    if (instaladas.contains(consolas, Qt::CaseInsensitive))
+        return consolas;
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
 void TextoDeVista::componentComplete()
 {
     m_completo = true;
@@ -18,6 +33,7 @@ void TextoDeVista::setAlcance(AlcanceDocs *alcance)
 void TextoDeVista::setEntrada(const Entrada &entrada)
 {
     m_entrada = entrada;
+    Q_EMIT cambiado();
     if (m_completo)
         pedir();
 }

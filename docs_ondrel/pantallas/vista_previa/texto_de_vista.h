@@ -23,7 +23,10 @@ class DOCS_VISTA_PREVIA_EXPORT TextoDeVista : public QObject, public QQmlParserS
     Q_PROPERTY(Entrada entrada READ entrada WRITE setEntrada)
     Q_PROPERTY(Estado estado READ estado NOTIFY cambiado)
     Q_PROPERTY(QString texto READ texto NOTIFY cambiado)
-    Q_PROPERTY(bool monoespaciado READ monoespaciado CONSTANT)
+    // Follows the entry, which QML may give after the page's bindings first read this.
+    Q_PROPERTY(bool monoespaciado READ monoespaciado NOTIFY cambiado)
+    // The family of the monospaced style.
+    Q_PROPERTY(QString familiaMonoespaciada READ familiaMonoespaciada CONSTANT)
 
 public:
     enum Estado { Cargando, Listo, SinVista };
@@ -38,6 +41,10 @@ public:
     Estado estado() const { return m_estado; }
     QString texto() const { return m_texto; }
     bool monoespaciado() const { return m_entrada.clase() == Clase::texto; }
+    static QString familiaMonoespaciada();
+    // "Consolas" when it is among the installed families, else the platform's fixed font (a bare
+    // "monospace" falls back to a proportional font on Windows).
+    static QString familiaMonoespaciada(const QStringList &instaladas);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -245,7 +245,7 @@ void PruebaPreferencias::cambiarRecientes()
 
     m_prefs->cambiarRecientes(u"c1"_s, {{u"/casa/Trabajo/informe.pdf"_s, u"/casa/Archivo/final.pdf"_s},
                                         {u"/casa/borrar.txt"_s, std::nullopt},
-                                        {u"/casa/Trabajo"_s, std::nullopt}}); // only exact paths match
+                                        {u"/casa/Trabajo"_s, std::nullopt}}); // the nearest change wins
     QCOMPARE(cambios.count(), 1);
     const QList<Entrada> recientes = m_prefs->recientes(u"c1"_s);
     QCOMPARE(nombresDe(recientes), QStringList({u"queda.txt"_s, u"final.pdf"_s}));
@@ -257,6 +257,52 @@ void PruebaPreferencias::cambiarRecientes()
 
     m_prefs->cambiarRecientes(u"c1"_s, {});
     QCOMPARE(cambios.count(), 2);
+}
+
+void PruebaPreferencias::recientesSiguenASuCarpeta_data()
+{
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QVariant>("hacia"); // a path, or nothing
+    QTest::addColumn<QStringList>("rutas");
+
+    const QString hondo = u"/casa/Trabajo/2024/informe.pdf"_s;
+    const QString vecina = u"/casa/Trabajos/plan.txt"_s;
+    const QString suelto = u"/casa/notas.txt"_s;
+    QTest::newRow("folder renamed") << u"/casa/Trabajo"_s << QVariant(u"/casa/Oficina"_s)
+                                    << QStringList{u"/casa/Oficina/2024/informe.pdf"_s, vecina, suelto};
+    QTest::newRow("folder moved") << u"/casa/Trabajo"_s << QVariant(u"/otra/Trabajo"_s)
+                                  << QStringList{u"/otra/Trabajo/2024/informe.pdf"_s, vecina, suelto};
+    QTest::newRow("undo of a move") << u"/otra/Trabajo"_s << QVariant(u"/casa/Trabajo"_s)
+                                    << QStringList{hondo, vecina, suelto};
+    QTest::newRow("inner folder renamed") << u"/casa/Trabajo/2024"_s << QVariant(u"/casa/Trabajo/Viejo"_s)
+                                          << QStringList{u"/casa/Trabajo/Viejo/informe.pdf"_s, vecina, suelto};
+    QTest::newRow("folder deleted") << u"/casa/Trabajo"_s << QVariant() << QStringList{vecina, suelto};
+    QTest::newRow("a name that only begins alike") << u"/casa/Trab"_s << QVariant() << QStringList{hondo, vecina, suelto};
+}
+
+void PruebaPreferencias::recientesSiguenASuCarpeta()
+{
+    QFETCH(QString, desde);
+    QFETCH(QVariant, hacia);
+    QFETCH(QStringList, rutas);
+
+    const Entrada hondo(u"informe.pdf"_s, u"/casa/Trabajo/2024/informe.pdf"_s, false, 99, dia(2023));
+    const Entrada movido(u"informe.pdf"_s, u"/otra/Trabajo/2024/informe.pdf"_s, false, 99, dia(2023));
+    m_prefs->anotarReciente(u"c1"_s, archivo(u"notas.txt"_s));
+    m_prefs->anotarReciente(u"c1"_s, Entrada(u"plan.txt"_s, u"/casa/Trabajos/plan.txt"_s, false));
+    m_prefs->anotarReciente(u"c1"_s, desde.startsWith(u"/otra"_s) ? movido : hondo);
+
+    std::optional<QString> nueva;
+    if (hacia.isValid())
+        nueva = hacia.toString();
+    m_prefs->cambiarRecientes(u"c1"_s, {{desde, nueva}});
+
+    QStringList despues;
+    for (const Entrada &e : m_prefs->recientes(u"c1"_s)) {
+        despues.append(e.ruta());
+        QCOMPARE(e.nombre(), e.ruta().section(u'/', -1));
+    }
+    QCOMPARE(despues, rutas);
 }
 
 void PruebaPreferencias::recientesDanados()

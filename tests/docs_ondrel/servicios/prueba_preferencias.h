@@ -25,6 +25,8 @@ private Q_SLOTS:
     void recientesHasta40();
     void recientesPorCuenta();
     void cambiarRecientes();
+    void recientesSiguenASuCarpeta_data();
+    void recientesSiguenASuCarpeta();
     void recientesDanados();
     void recientesDanadosNoFrenanCambios();
 

@@ -153,6 +153,27 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate(contexto.toUtf8().constData(), fuente.toUtf8().constData()), esperado);
     }
 
+    // The file dialog and the standard buttons speak the chosen language too.
+    void textosDeQt_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("cancelar");
+        QTest::addColumn<QString>("atras");
+        QTest::newRow("en") << u"en"_s << u"Cancel"_s << u"Back"_s;
+        QTest::newRow("es") << u"es"_s << u"Cancelar"_s << u"Atrás"_s;
+        QTest::newRow("pt") << u"pt"_s << u"Cancelar"_s << u"Voltar"_s;
+    }
+
+    void textosDeQt()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, cancelar);
+        QFETCH(QString, atras);
+        QVERIFY(idiomas::instalar(idioma));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancelar);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Back"), atras);
+    }
+
     void elIdiomaEsElDeFechasYNumeros()
     {
         QVERIFY(idiomas::instalar(u"es"_s));

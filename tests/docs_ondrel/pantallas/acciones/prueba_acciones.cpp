@@ -169,6 +169,51 @@ void PruebaAcciones::moverCambiaRecientes()
     QCOMPARE(rutas(m_preferencias->recientes(QString::fromLatin1(cuenta))), QStringList{destino.ruta() + u"/a.txt"_s});
 }
 
+void PruebaAcciones::recientesSiguenASuCarpeta_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QString>("despues"); // the recent file's path after the change, from the test folder
+    QTest::addColumn<QString>("deshecho"); // and after Undo
+
+    QTest::newRow("folder moved") << u"mover"_s << u"/destino/docs/a.txt"_s << u"/docs/a.txt"_s;
+    QTest::newRow("folder renamed") << u"renombrar"_s << u"/papeles/a.txt"_s << u"/docs/a.txt"_s;
+    QTest::newRow("folder deleted") << u"eliminar"_s << QString() << QString();
+}
+
+void PruebaAcciones::recientesSiguenASuCarpeta()
+{
+    QFETCH(QString, accion);
+    QFETCH(QString, despues);
+    QFETCH(QString, deshecho);
+    const Entrada docs = crearCarpeta(u"docs"_s, m_carpeta);
+    const Entrada destino = crearCarpeta(u"destino"_s, m_carpeta);
+    const Entrada a = crear(u"a.txt"_s, "a", docs.ruta());
+    const QString c = QString::fromLatin1(cuenta);
+    m_preferencias->anotarReciente(c, a);
+    m_cuadros->destino = destino.ruta();
+    m_cuadros->nombre = u"papeles"_s;
+
+    if (accion == u"mover"_s)
+        esperarTarea(m_acciones->moverOCopiarAhora({docs}, false));
+    else if (accion == u"renombrar"_s)
+        esperarTarea(m_acciones->renombrarAhora(docs));
+    else
+        esperarTarea(m_acciones->eliminarAhora({docs}));
+    const auto enCarpeta = [this](const QString &ruta) {
+        return ruta.isEmpty() ? QStringList() : QStringList{m_carpeta + ruta};
+    };
+    QCOMPARE(rutas(m_preferencias->recientes(c)), enCarpeta(despues));
+    if (!despues.isEmpty())
+        QCOMPARE(m_preferencias->recientes(c).constFirst().nombre(), u"a.txt"_s);
+
+    QSignalSpy cambios(m_acciones.get(), &Acciones::alCambiar);
+    QVERIFY(m_cuadros->avisos.constLast().deshacer);
+    m_cuadros->avisos.constLast().deshacer();
+    QTRY_COMPARE(cambios.size(), 1);
+    QCOMPARE(rutas(m_preferencias->recientes(c)), enCarpeta(deshecho));
+    QVERIFY(nombresEn(m_carpeta).contains(u"docs"_s));
+}
+
 void PruebaAcciones::copiarNoTocaRecientes()
 {
     const Entrada a = crear(u"a.txt"_s, "a");

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void eliminarCanceladoNoHaceNada();
     void eliminarQuitaDeRecientes();
     void moverCambiaRecientes();
+    void recientesSiguenASuCarpeta_data();
+    void recientesSiguenASuCarpeta();
     void copiarNoTocaRecientes();
     void renombrarCambiaRecientes();
     void renombrarAlMismoNombreNoSePide();

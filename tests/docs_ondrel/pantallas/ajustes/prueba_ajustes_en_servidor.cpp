@@ -152,9 +152,13 @@ void PruebaAjustesEnServidor::agregarPersonaYDarleCarpetas()
     QSignalSpy abrir(&lista, &ListaDeCarpetasDeLaCasa::abrir);
     QSignalSpy avisos(&lista, &ListaDeCarpetasDeLaCasa::aviso);
     QSignalSpy lugaresDeLista(&lista, &ListaDeCarpetasDeLaCasa::lugaresCambiados);
+    // "added" is said once the list fetched again shows the new folder.
+    qsizetype filasAlAvisar = -1;
+    connect(&lista, &ListaDeCarpetasDeLaCasa::aviso, this, [&] { filasAlAvisar = lista.filas().size(); });
     lista.agregar(peliculas.value(u"carpeta"_s).toMap());
     QTRY_COMPARE(abrir.size(), 1);
     QCOMPARE(avisos.first().first().toString(), u"Folder “Películas” added"_s);
+    QCOMPARE(filasAlAvisar, 3);
     QCOMPARE(lugaresDeLista.size(), 1);
     QVERIFY(!lista.cargando());
     QCOMPARE(lista.filas().size(), 3);
@@ -283,6 +287,41 @@ void PruebaAjustesEnServidor::eliminarPersona()
     QCOMPARE(h->idDePersona(QString::fromLatin1(demo::usuarioCaro)), 0);
 }
 
+void PruebaAjustesEnServidor::borrarDuranteOtroCambioPideEsperar()
+{
+    // "Delete Person" confirmed while a role change is on its way.
+    const QVariantMap caro = personaDe(*h, QString::fromLatin1(demo::usuarioCaro));
+    EstadoDePersona persona;
+    persona.ponerAlcance(h->alcance.get());
+    persona.ponerPersona(caro);
+    persona.ponerMiId(h->idDePersona(QString::fromLatin1(demo::usuarioAna)));
+    QSignalSpy avisos(&persona, &EstadoDePersona::aviso);
+    QSignalSpy eliminada(&persona, &EstadoDePersona::eliminada);
+    persona.cambiarRol(u"usuario"_s);
+    QVERIFY(persona.ocupado());
+    persona.eliminar();
+    QCOMPARE(avisos.size(), 1);
+    QCOMPARE(avisos.first().first().toString(), u"Wait for the change in progress"_s);
+    QTRY_VERIFY(!persona.ocupado());
+    QCOMPARE(eliminada.size(), 0);
+    QVERIFY(h->idDePersona(QString::fromLatin1(demo::usuarioCaro)) != 0);
+
+    // "Remove from Docs" confirmed while the folder is saving.
+    EstadoDeCarpetaDeLaCasa carpeta;
+    carpeta.ponerAlcance(h->alcance.get());
+    carpeta.ponerCarpeta(carpetaDe(*h, QString::fromLatin1(demo::carpetaFotos)));
+    QSignalSpy avisosDeCarpeta(&carpeta, &EstadoDeCarpetaDeLaCasa::aviso);
+    QSignalSpy quitada(&carpeta, &EstadoDeCarpetaDeLaCasa::quitada);
+    carpeta.cambiarParaTodos(true);
+    QVERIFY(carpeta.ocupado());
+    carpeta.quitar();
+    QCOMPARE(avisosDeCarpeta.size(), 1);
+    QCOMPARE(avisosDeCarpeta.first().first().toString(), u"Wait for the change in progress"_s);
+    QTRY_VERIFY(!carpeta.ocupado());
+    QCOMPARE(quitada.size(), 0);
+    QVERIFY(!carpetaDe(*h, QString::fromLatin1(demo::carpetaFotos)).isEmpty());
+}
+
 void PruebaAjustesEnServidor::todaLaCasaGuardaLasPersonas()
 {
     EstadoDeCarpetaDeLaCasa carpeta;
@@ -401,6 +440,45 @@ void PruebaAjustesEnServidor::espacioPropio()
     QTRY_COMPARE(lugares.size(), 1);
     QCOMPARE(espacio.subtitulo(), u"Not connected"_s);
     QVERIFY(esperarTarea(h->alcance->casa().yo()).espacio.isEmpty());
+}
+
+void PruebaAjustesEnServidor::hojaCerradaDuranteElPedido()
+{
+    // The add-person sheet is closed while "Add" runs: the list still shows the new person.
+    ListaDePersonas lista;
+    lista.ponerAlcance(h->alcance.get());
+    lista.recargar();
+    QTRY_VERIFY(!lista.cargando());
+    const qsizetype antes = lista.filas().size();
+    auto nueva = std::make_unique<NuevaPersona>();
+    nueva->ponerAlcance(h->alcance.get());
+    nueva->setProperty("lista", QVariant::fromValue(&lista));
+    nueva->ponerNombre(u"Dora"_s);
+    nueva->ponerCorreo(u"dora@casa.test"_s);
+    nueva->ponerClave(u"clave-dora"_s);
+    nueva->agregar();
+    QVERIFY(nueva->ocupado());
+    nueva.reset();
+    QTRY_COMPARE(lista.filas().size(), antes + 1);
+    QVERIFY(!filaCon(lista.filas(), u"titulo"_s, u"Dora"_s).isEmpty());
+
+    // The NAS-space sheet is closed while connecting: the row and Browse learn of it.
+    EspacioPropio espacio;
+    espacio.ponerAlcance(h->alcance.get());
+    QTRY_VERIFY(espacio.conocido());
+    QVERIFY(!espacio.conectado());
+    QSignalSpy lugares(&espacio, &EspacioPropio::lugaresCambiados);
+    auto conexion = std::make_unique<ConexionDeEspacio>();
+    conexion->ponerAlcance(h->alcance.get());
+    conexion->setProperty("espacioPropio", QVariant::fromValue(&espacio));
+    conexion->ponerUsuario(u"ana"_s);
+    conexion->ponerClave(QString::fromLatin1(demo::claveNasAna));
+    conexion->conectar();
+    QVERIFY(conexion->ocupado());
+    conexion.reset();
+    QTRY_VERIFY(espacio.conectado());
+    QCOMPARE(espacio.subtitulo(), u"Connected: ana"_s);
+    QCOMPARE(lugares.size(), 1);
 }
 
 void PruebaAjustesEnServidor::conectarEspacio()

@@ -21,12 +21,14 @@ private Q_SLOTS:
     void marcaVuelveSiElServidorSeNiega();
     void ultimoAdministrador();
     void eliminarPersona();
+    void borrarDuranteOtroCambioPideEsperar();
     void todaLaCasaGuardaLasPersonas();
     void guardadoVuelveSiElServidorSeNiega();
     void renombrarYQuitar();
     void elector();
     void espacioPropio();
     void conectarEspacio();
+    void hojaCerradaDuranteElPedido();
     void espacioSinServidor();
 
 private:

@@ -152,6 +152,47 @@ void PruebaPantallasDeAjustes::cargan()
     QVERIFY2(avisosDeQml.isEmpty(), qPrintable(avisosDeQml.join(u'\n')));
 }
 
+void PruebaPantallasDeAjustes::personasSePidenUnaVez()
+{
+    const int antes = h->servidor->pedidosA(u"/api/personas"_s);
+    QQuickItem *raiz = pila(u"PantallaPersonas.qml"_s, {});
+    QVERIFY(raiz);
+    QVERIFY(QTest::qWaitForWindowExposed(vista.get()));
+    // Once the push has settled, and long enough for a second request to have gone out.
+    QTRY_VERIFY(!raiz->property("busy").toBool());
+    QTest::qWait(400);
+    QCOMPARE(h->servidor->pedidosA(u"/api/personas"_s) - antes, 1);
+}
+
+void PruebaPantallasDeAjustes::camposConSuClave_data()
+{
+    QTest::addColumn<QString>("hoja");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<bool>("oculto");
+    QTest::newRow("name") << u"HojaPersonaNueva"_s << u"campo-nombre"_s << false;
+    QTest::newRow("email") << u"HojaPersonaNueva"_s << u"campo-correo"_s << false;
+    QTest::newRow("initial password") << u"HojaPersonaNueva"_s << u"campo-clave"_s << true;
+    QTest::newRow("NAS username") << u"HojaConectarEspacio"_s << u"campo-usuario-nas"_s << false;
+    QTest::newRow("NAS password") << u"HojaConectarEspacio"_s << u"campo-clave-nas"_s << true;
+}
+
+void PruebaPantallasDeAjustes::camposConSuClave()
+{
+    QFETCH(QString, hoja);
+    QFETCH(QString, clave);
+    QFETCH(bool, oculto);
+    QQmlComponent componente(motor.get(), QUrl(u"qrc:/qt/qml/DocsOndrel/Ajustes/%1.qml"_s.arg(hoja)));
+    std::unique_ptr<QObject> cuerpo(componente.createWithInitialProperties(
+        {{u"alcance"_s, QVariant::fromValue(h->alcance.get())}}));
+    QVERIFY2(cuerpo, qPrintable(componente.errorString()));
+    auto *campo = cuerpo->findChild<QQuickItem *>(clave);
+    QVERIFY(campo);
+    QVERIFY(campo->inherits("QQuickTextInput"));
+    QCOMPARE(campo->property("echoMode").toInt(), oculto ? 2 : 0); // TextInput.Password, Normal
+    if (oculto)
+        QCOMPARE(campo->property("passwordCharacter").toString(), u"•"_s);
+}
+
 void PruebaPantallasDeAjustes::hojas_data()
 {
     QTest::addColumn<QString>("pantalla");

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void componentes();
     void cargan_data();
     void cargan();
+    void personasSePidenUnaVez();
+    void camposConSuClave_data();
+    void camposConSuClave();
     void hojas_data();
     void hojas();
     void eleccionProfunda();

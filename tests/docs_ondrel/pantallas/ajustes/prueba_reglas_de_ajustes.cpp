@@ -108,6 +108,23 @@ void PruebaReglasDeAjustes::iniciales()
     QCOMPARE(ReglasDePersonas::inicial(texto), inicial);
 }
 
+void PruebaReglasDeAjustes::espacioConectado_data()
+{
+    QTest::addColumn<QString>("espacio");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("home folder") << u"/volume1/homes/beto"_s << u"Connected: beto"_s;
+    QTest::newRow("trailing slash") << u"/volume1/homes/beto/"_s << u"Connected: beto"_s;
+    QTest::newRow("doubled slashes") << u"/volume1//homes//ana//"_s << u"Connected: ana"_s;
+    QTest::newRow("no slash") << u"beto"_s << u"Connected: beto"_s;
+}
+
+void PruebaReglasDeAjustes::espacioConectado()
+{
+    QFETCH(QString, espacio);
+    QFETCH(QString, titulo);
+    QCOMPARE(ReglasDePersonas::conectado(espacio), titulo);
+}
+
 void PruebaReglasDeAjustes::resumenDeCarpeta_data()
 {
     QTest::addColumn<bool>("esta");

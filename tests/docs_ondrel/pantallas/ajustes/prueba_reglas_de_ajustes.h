@@ -18,6 +18,8 @@ private Q_SLOTS:
     void nombres();
     void iniciales_data();
     void iniciales();
+    void espacioConectado_data();
+    void espacioConectado();
     void resumenDeCarpeta_data();
     void resumenDeCarpeta();
     void elector_data();

@@ -11,7 +11,10 @@
 #include "plataforma_falsa.h"
 #include "tema/movimiento.h"
 #include "l10n/idiomas.h"
+#include "red/plazos.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMimeDatabase>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -231,6 +234,38 @@ void PruebaVistaPrevia::texto()
         QVERIFY(texto.texto().contains(u"Leche"_s));
 }
 
+void PruebaVistaPrevia::familiaMonoespaciada_data()
+{
+    QTest::addColumn<QStringList>("instaladas");
+    QTest::addColumn<QString>("familia");
+    const QString fija = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QTest::newRow("Windows") << QStringList{u"Arial"_s, u"Consolas"_s, u"Courier New"_s} << u"Consolas"_s;
+    QTest::newRow("without Consolas") << QStringList{u"DejaVu Sans"_s, u"DejaVu Sans Mono"_s} << fija;
+}
+
+void PruebaVistaPrevia::familiaMonoespaciada()
+{
+    QFETCH(QStringList, instaladas);
+    QFETCH(QString, familia);
+    QCOMPARE(TextoDeVista::familiaMonoespaciada(instaladas), familia);
+}
+
+void PruebaVistaPrevia::paginaDeTextoMonoespaciada()
+{
+    auto pagina = crear(u"PaginaTexto.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                              {u"entrada"_s, QVariant::fromValue(deFamilia(u"Lista de compras.txt"_s))}});
+    QVERIFY(pagina);
+    QQuickItem *campo = nullptr;
+    for (auto *item : pagina->findChildren<QQuickItem *>())
+        if (item->inherits("QQuickTextEdit"))
+            campo = item;
+    QVERIFY(campo);
+    QTRY_VERIFY(!campo->property("text").toString().isEmpty());
+    const QFont fuente = campo->property("font").value<QFont>();
+    QCOMPARE(fuente.family(), TextoDeVista::familiaMonoespaciada());
+    QVERIFY(QFontInfo(fuente).fixedPitch());
+}
+
 void PruebaVistaPrevia::direccionDelArchivo()
 {
     DireccionDeArchivo direccion;
@@ -344,4 +379,136 @@ void PruebaVistaPrevia::pantallaConTeclas()
     QSignalSpy cerrar(pantalla.get(), SIGNAL(cerrar()));
     QTest::keyClick(ventana, Qt::Key_Escape);
     QCOMPARE(cerrar.size(), 1);
+}
+
+void PruebaVistaPrevia::teclasConLosControlesDeMedios()
+{
+    const QList<Entrada> entradas{deFamilia(u"Paseo.mp4"_s), deFamilia(u"Nota de voz.mp3"_s),
+                                  deFamilia(u"Lista de compras.txt"_s)};
+    QVariantList lista;
+    for (const Entrada &e : entradas)
+        lista.append(QVariant::fromValue(e));
+    auto pantalla = crear(u"PantallaVistaPrevia.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                                        {u"entradas"_s, lista},
+                                                        {u"inicial"_s, QVariant::fromValue(entradas[0])}});
+    QVERIFY(pantalla);
+    auto *estado = pantalla->property("estado").value<EstadoVistaPrevia *>();
+    auto *ventana = qobject_cast<QQuickWindow *>(m_ventana.get());
+    auto *paginas = pantalla->property("paginas").value<QQuickItem *>();
+    QQuickItem *pagina = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(paginas, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pagina), Q_ARG(int, 0))
+                && pagina);
+    QQuickItem *medios = pagina->property("item").value<QQuickItem *>();
+    QVERIFY(medios);
+    QTRY_VERIFY_WITH_TIMEOUT(medios->property("listo").toBool() || medios->property("fallido").toBool(), 15000);
+    QVERIFY(!medios->property("fallido").toBool());
+    QObject *reproductor = medios->property("reproductor").value<QObject *>();
+
+    // The person clicks the position bar, then the play button, as with the pointer.
+    for (const char *clase : {"QQuickSlider", "QQuickToolButton"}) {
+        QQuickItem *control = nullptr;
+        for (QQuickItem *item : medios->findChildren<QQuickItem *>())
+            if (item->inherits(clase) && item->isVisible())
+                control = item;
+        QVERIFY2(control, clase);
+        const QPointF centro = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, centro.toPoint());
+    }
+    QTRY_COMPARE(reproductor->property("playbackState").toInt(), 1); // playing
+
+    // Space reaches the page, and the arrows still page.
+    QTest::keyClick(ventana, Qt::Key_Space);
+    QTRY_COMPARE(reproductor->property("playbackState").toInt(), 2); // paused
+    QTest::keyClick(ventana, Qt::Key_Right);
+    QCOMPARE(estado->indice(), 1);
+}
+
+void PruebaVistaPrevia::sinVistaConMiniatura()
+{
+    // A picture the app cannot draw keeps its thumbnail on the page without preview.
+    const QList<Entrada> entradas{archivo(u"foto.jpg"_s)};
+    QVariantList lista{QVariant::fromValue(entradas[0])};
+    auto pantalla = crear(u"PantallaVistaPrevia.qml"_s, {{u"alcance"_s, QVariant::fromValue(m_alcance.get())},
+                                                        {u"miniaturas"_s, QVariant::fromValue(&m_miniaturas)},
+                                                        {u"entradas"_s, lista},
+                                                        {u"inicial"_s, QVariant::fromValue(entradas[0])}});
+    QVERIFY(pantalla);
+    auto *paginas = pantalla->property("paginas").value<QQuickItem *>();
+    QQuickItem *pagina = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(paginas, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pagina), Q_ARG(int, 0))
+                && pagina);
+    const auto sinVista = [pagina]() -> QQuickItem * {
+        for (QQuickItem *item : pagina->findChildren<QQuickItem *>())
+            if (QByteArray(item->metaObject()->className()).startsWith("SinVista") && item->isVisible())
+                return item;
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sinVista(), 10000);
+    QQuickItem *icono = sinVista();
+    QCOMPARE(icono->property("miniaturas").value<QObject *>(), &m_miniaturas);
+    QTRY_VERIFY(m_miniaturas.pedidas.contains(entradas[0].ruta()));
+}
+
+void PruebaVistaPrevia::direccionQueNoLlega()
+{
+    // The session is gone: the address fails at once.
+    OpcionesCliente opciones;
+    opciones.base = m_entorno.servidor->direccion();
+    ClienteNasDocs sinSesion(opciones);
+    AlcanceDocs alcance(&sinSesion, m_preferencias.get(), u"nadie"_s, {});
+    DireccionDeArchivo direccion;
+    direccion.setProperty("alcance", QVariant::fromValue(&alcance));
+    direccion.setProperty("ruta", deFamilia(u"Paseo.mp4"_s).ruta());
+    direccion.pedir();
+    QTRY_VERIFY(direccion.fallida());
+    QVERIFY(direccion.direccion().isEmpty());
+
+    // Signed in again with an access token about to expire, and the NAS does not answer the
+    // renewal: it fails after the limit.
+    Fichas casiVencidas = *m_entorno.nas->fichas();
+    casiVencidas.vence = QDateTime::currentDateTime().addSecs(10);
+    const auto antes = Plazos::docs;
+    Plazos::docs = std::chrono::milliseconds(300);
+    m_entorno.servidor->colgarEn(u"/api/sesion/renovar"_s);
+    sinSesion.ponerFichas(casiVencidas);
+    direccion.reintentar();
+    QVERIFY(!direccion.fallida());
+    QTRY_VERIFY(direccion.fallida());
+    Plazos::docs = antes;
+    m_entorno.servidor->limpiarFallas();
+
+    // Try Again, with the NAS answering.
+    direccion.reintentar();
+    QTRY_VERIFY(!direccion.direccion().isEmpty());
+    QVERIFY(!direccion.fallida());
+    QVERIFY(QUrlQuery(direccion.direccion()).hasQueryItem(u"t"_s));
+}
+
+void PruebaVistaPrevia::paginaSinDireccion_data()
+{
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("image") << u"PaginaImagen.qml"_s << u"Atardecer.jpg"_s;
+    QTest::newRow("video") << u"PaginaMedios.qml"_s << u"Paseo.mp4"_s;
+    QTest::newRow("audio") << u"PaginaMedios.qml"_s << u"Nota de voz.mp3"_s;
+}
+
+void PruebaVistaPrevia::paginaSinDireccion()
+{
+    QFETCH(QString, pagina);
+    QFETCH(QString, nombre);
+    OpcionesCliente opciones;
+    opciones.base = m_entorno.servidor->direccion();
+    ClienteNasDocs sinSesion(opciones);
+    AlcanceDocs alcance(&sinSesion, m_preferencias.get(), u"nadie"_s, {});
+    auto hoja = crear(pagina, {{u"alcance"_s, QVariant::fromValue(&alcance)},
+                               {u"entrada"_s, QVariant::fromValue(deFamilia(nombre))}});
+    QVERIFY(hoja);
+    QQuickItem *espera = nullptr;
+    for (QQuickItem *item : hoja->findChildren<QQuickItem *>())
+        if (QByteArray(item->metaObject()->className()).startsWith("EsperaOError"))
+            espera = item;
+    QVERIFY(espera);
+    QTRY_VERIFY(espera->isVisible());
+    QVERIFY(espera->property("error").toBool());
 }
