@@ -18,7 +18,7 @@ paquetes=(
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev libicu-dev libcurl4-openssl-dev
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
-  xdotool xdg-utils chromium rsync
+  xdotool xdg-utils chromium rsync python3-pyatspi at-spi2-core
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   clang-14 libclang-rt-14-dev lld
 

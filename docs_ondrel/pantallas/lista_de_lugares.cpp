@@ -38,6 +38,7 @@ void ListaDeLugares::poner(const QList<Lugar> &lugares)
     }
     m_estado = listo;
     Q_EMIT cambio();
+    qCDebug(registroPantallasDocs) << "lugares a la vista:" << lugares.size();
 }
 
 void ListaDeLugares::mostrar(const QVariantList &lugares)

@@ -14,6 +14,7 @@ QtObject {
     property bool mostrarClave: false
     property bool primera: false
     property bool entrando: false
+    property bool esperandoNavegador: false
     property string error
     property int fallos: 0
     property string errorNombre
@@ -34,6 +35,8 @@ QtObject {
     function arrancar() {}
     function entrar() {}
     function conLlave() {}
+    function abrirPaginaDeNuevo() {}
+    function cancelarLlave() {}
     function olvideLaClave() {}
     function volver() {}
     function buscarDeNuevo() {}
