@@ -1,5 +1,6 @@
 #include "prueba_ordenes.h"
 
+#include "archivos_de_prueba.h"
 #include "corrida_cli.h"
 #include "flujos_de_prueba.h"
 
@@ -31,30 +32,6 @@
 #include <csignal>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray sha256(const QString &ruta)
-{
-    QFile archivo(ruta);
-    archivo.open(QIODevice::ReadOnly);
-    QCryptographicHash resumen(QCryptographicHash::Sha256);
-    resumen.addData(&archivo);
-    return resumen.result().toHex();
-}
-
-void escribirAlAzar(const QString &ruta, qint64 bytes)
-{
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    QByteArray trozo(1 << 20, Qt::Uninitialized);
-    for (qint64 escritos = 0; escritos < bytes; escritos += trozo.size()) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(trozo.data()), trozo.size() / 4);
-        archivo.write(trozo.constData(), std::min<qint64>(trozo.size(), bytes - escritos));
-    }
-}
-
-} // namespace
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "prueba_sincronia.h"
 
+#include "archivos_de_prueba.h"
 #include "flujos_de_prueba.h"
 
 #include "decision_de_sincronia.h"
@@ -35,16 +36,6 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
-QByteArray sha256(const QString &ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash resumen(QCryptographicHash::Sha256);
-    resumen.addData(&archivo);
-    return resumen.result().toHex();
-}
-
 void escribir(const QString &ruta, const QByteArray &contenido)
 {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
@@ -53,17 +44,6 @@ void escribir(const QString &ruta, const QByteArray &contenido)
     archivo.write(contenido);
 }
 
-void escribirAlAzar(const QString &ruta, qint64 bytes)
-{
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    QByteArray trozo(1 << 20, Qt::Uninitialized);
-    for (qint64 escritos = 0; escritos < bytes; escritos += trozo.size()) {
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(trozo.data()), trozo.size() / 4);
-        archivo.write(trozo.constData(), std::min<qint64>(trozo.size(), bytes - escritos));
-    }
-}
 
 // Every folder and file under `raiz`, relative, with each file's sha256: two trees are the same
 // when their pictures are.
