@@ -6,6 +6,7 @@
 #include "entrada/error_almacen.h"
 #include "nombre_local.h"
 #include "nombres_locales.h"
+#include "texto_visible.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void nombresQueWindowsNoAcepta_data();
     void nombresQueWindowsNoAcepta();
     void nombresQueSoloDifierenEnMayusculas();
+    void rutasSeVenComoSon_data();
+    void rutasSeVenComoSon();
     void reemplazaConCualquierNombre_data();
     void reemplazaConCualquierNombre();
     void destinoAbiertoPorOtroQuedaComoEstaba();
@@ -221,6 +224,23 @@ void PruebaWindows::nombresQueSoloDifierenEnMayusculas()
     QCOMPARE(nombres.dar(u"Informe.pdf"_s), u"Informe.pdf"_s);
     QCOMPARE(nombres.dar(u"INFORME.pdf"_s), u"INFORME (2).pdf"_s);
     QCOMPARE(nombres.dar(u"informe.PDF"_s), u"informe (3).PDF"_s);
+}
+
+void PruebaWindows::rutasSeVenComoSon_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("ruta") << u"Saved C:\\Users\\ana\\año 日本.bin"_s << u"Saved C:\\Users\\ana\\año 日本.bin"_s;
+    QTest::newRow("red") << u"\\\\nas\\fotos"_s << u"\\\\\\nas\\fotos"_s;
+    QTest::newRow("barra antes de cifras") << u"a\\012"_s << u"a\\\\012"_s;
+    QTest::newRow("control") << u"a\nb"_s << u"a\\012b"_s;
+}
+
+// docs-cli's lines show a Windows path with its single backslashes, and still cannot be forged.
+void PruebaWindows::rutasSeVenComoSon()
+{
+    QFETCH(QString, texto);
+    QTEST(textoVisible(texto), "visible");
 }
 
 void PruebaWindows::reemplazaConCualquierNombre_data()
