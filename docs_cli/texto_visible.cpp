@@ -22,7 +22,15 @@ QString textoVisible(const QString &texto)
     for (qsizetype i = primera; i < texto.size(); ++i) {
         const char16_t c = texto.at(i).unicode();
         if (c == u'\\') {
+#ifdef Q_OS_WIN
+            // Paths are full of backslashes here: one is doubled only where it could be read as
+            // the start of an escape (before an octal digit or another backslash).
+            const char16_t siguiente = i + 1 < texto.size() ? texto.at(i + 1).unicode() : u'\0';
+            const bool ambigua = siguiente == u'\\' || (siguiente >= u'0' && siguiente <= u'7');
+            visible += ambigua ? QLatin1String("\\\\") : QLatin1String("\\");
+#else
             visible += QLatin1String("\\\\");
+#endif
         } else if (esControl(c)) {
             visible += QLatin1Char('\\');
             visible += QLatin1Char(char('0' + (c >> 6 & 7)));

@@ -22,6 +22,7 @@
 #ifdef Q_OS_WIN
 #include "windows/anfitrion_windows.h"
 #include "windows/registro_de_windows.h"
+#include "windows/icono_del_programa.h"
 #include "windows/vigia_de_tema.h"
 #endif
 
@@ -69,6 +70,9 @@ int correr(int argc, char *argv[])
 #endif
     docs::prepararAntesDeLaAplicacion();
     QApplication aplicacion(argc, argv);
+#ifdef Q_OS_WIN
+    aplicacion.setWindowIcon(anfitrion::iconoDelPrograma());
+#endif
     const std::shared_ptr<AlFrente> alFrente = AlFrente::deEsteSistema();
     UnaSolaCopia copia(UnaSolaCopia::carpetaDeEstaPersona(), UnaSolaCopia::canalDeEstaPersona(), alFrente);
     const QUrl vuelta = UnaSolaCopia::vueltaEntre(aplicacion.arguments().mid(1));

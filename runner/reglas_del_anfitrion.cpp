@@ -9,9 +9,9 @@ Consola consolaPara(bool seAdjunto, bool conDepurador)
     return conDepurador ? Consola::propia : Consola::ninguna;
 }
 
-bool reabrirFlujos(Consola consola)
+bool reabrirFlujo(Consola consola, Flujo flujo)
 {
-    return consola != Consola::ninguna;
+    return consola != Consola::ninguna && flujo != Flujo::redirigido;
 }
 
 std::optional<bool> barraOscura(std::optional<unsigned long> appsUseLightTheme)

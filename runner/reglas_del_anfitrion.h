@@ -18,8 +18,16 @@ enum class Consola {
 // debugger is present.
 Consola consolaPara(bool seAdjunto, bool conDepurador);
 
-// Whether the standard streams must be reopened on the console ("CONOUT$").
-bool reabrirFlujos(Consola consola);
+// What a standard stream is bound to when the program starts.
+enum class Flujo {
+    sinDestino,  // no handle: a program started from Explorer
+    consola,     // a console
+    redirigido,  // a file, a pipe or a device other than the console (`Docs.exe > salida.txt`, NUL)
+};
+
+// Whether a standard stream must be reopened on the console ("CONOUT$"): only when there is a
+// console to show it, and never when it was redirected, which would lose what goes there.
+bool reabrirFlujo(Consola consola, Flujo flujo);
 
 // The immersive dark mode for the title bar from the registry value "AppsUseLightTheme": dark when
 // it is 0, light for any other value, and nothing to change when it could not be read.

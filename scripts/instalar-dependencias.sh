@@ -19,7 +19,7 @@ paquetes=(
   fonts-inter xvfb xauth libgl1-mesa-dri
   gnome-keyring dbus dbus-x11 libsecret-tools
   xdotool xdg-utils chromium rsync python3-pyatspi at-spi2-core
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zstd wine wine64 imagemagick
   clang-14 libclang-rt-14-dev lld
 
 )

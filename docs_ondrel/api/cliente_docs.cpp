@@ -5,6 +5,7 @@
 #include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/api/lectura_json.h"
 #include "docs_ondrel/api/lector_de_carpeta.h"
+#include "docs_ondrel/api/poner_en_su_lugar.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRandomGenerator>
-#include <filesystem>
 #include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 #include <variant>
@@ -234,11 +234,7 @@ QCoro::Task<void> ClienteDocs::bajarA(QString ruta, QString destino, ClienteNasD
             break;
     }
     revisarRespuesta(respuesta);
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(parcial.ruta).toStdString(),
-                            QFile::encodeName(destino).toStdString(), error);
-    if (error)
-        throw std::runtime_error("no se pudo poner el archivo en su lugar: " + error.message());
+    ponerEnSuLugar(parcial.ruta, destino);
     parcial.completa = true;
 }
 

@@ -1,7 +1,9 @@
 #include "docs_ondrel/plataforma/plataforma_del_sistema.h"
 
 #include "docs_ondrel/servicios/carpeta_temporal_privada.h"
-#ifdef Q_OS_WIN
+#if defined(DOCS_COMPARTIR_EN_EXPLORADOR)
+#include "docs_ondrel/plataforma/compartidor_explorador.h"
+#elif defined(Q_OS_WIN)
 #include "docs_ondrel/plataforma/compartidor_windows.h"
 #else
 #include "docs_ondrel/plataforma/compartidor_gestor_de_archivos.h"
@@ -17,7 +19,9 @@ PlataformaDocs plataformaDelSistema()
         std::make_shared<DialogoGuardarQt>(),
         std::make_shared<SelectorDeArchivosQt>(),
         std::make_shared<CarpetaTemporalPrivada>(),
-#ifdef Q_OS_WIN
+#if defined(DOCS_COMPARTIR_EN_EXPLORADOR)
+        std::make_shared<CompartidorExplorador>(),
+#elif defined(Q_OS_WIN)
         std::make_shared<CompartidorWindows>(),
 #else
         std::make_shared<CompartidorGestorDeArchivos>(lanzador),

@@ -29,6 +29,17 @@ std::optional<unsigned long> leerAppsUseLightTheme()
     return valor;
 }
 
+Flujo flujoDe(DWORD cual)
+{
+    const HANDLE manija = ::GetStdHandle(cual);
+    if (!manija || manija == INVALID_HANDLE_VALUE)
+        return Flujo::sinDestino;
+    DWORD modo = 0;
+    if (::GetConsoleMode(manija, &modo))
+        return Flujo::consola;
+    return ::GetFileType(manija) == FILE_TYPE_UNKNOWN ? Flujo::sinDestino : Flujo::redirigido;
+}
+
 void reabrir(FILE *flujo, int descriptor)
 {
     FILE *nuevo = nullptr;
@@ -40,14 +51,17 @@ void reabrir(FILE *flujo, int descriptor)
 
 void prepararConsola()
 {
+    // Read before attaching: what the streams were bound to by whoever started the program.
+    const Flujo salida = flujoDe(STD_OUTPUT_HANDLE);
+    const Flujo error = flujoDe(STD_ERROR_HANDLE);
     const bool seAdjunto = ::AttachConsole(ATTACH_PARENT_PROCESS) != 0;
     const Consola consola = consolaPara(seAdjunto, ::IsDebuggerPresent() != 0);
     if (consola == Consola::propia && !::AllocConsole())
         return;
-    if (!reabrirFlujos(consola))
-        return;
-    reabrir(stdout, 1);
-    reabrir(stderr, 2);
+    if (reabrirFlujo(consola, salida))
+        reabrir(stdout, 1);
+    if (reabrirFlujo(consola, error))
+        reabrir(stderr, 2);
     std::ios::sync_with_stdio();
 }
 

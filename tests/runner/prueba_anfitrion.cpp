@@ -37,6 +37,7 @@ const QString programa = QStringLiteral("C:\\Users\\Ana María\\AppData\\Local\\
 } // namespace
 
 using anfitrion::Consola;
+using anfitrion::Flujo;
 
 class PruebaAnfitrion : public QObject
 {
@@ -45,6 +46,8 @@ class PruebaAnfitrion : public QObject
 private Q_SLOTS:
     void consola_data();
     void consola();
+    void flujos_data();
+    void flujos();
     void barraDeTitulo_data();
     void barraDeTitulo();
     void esquema_data();
@@ -58,12 +61,11 @@ void PruebaAnfitrion::consola_data()
     QTest::addColumn<bool>("seAdjunto");
     QTest::addColumn<bool>("conDepurador");
     QTest::addColumn<Consola>("esperada");
-    QTest::addColumn<bool>("reabrir");
 
-    QTest::newRow("desde una consola") << true << false << Consola::delPadre << true;
-    QTest::newRow("desde una consola, con depurador") << true << true << Consola::delPadre << true;
-    QTest::newRow("desde el Explorador") << false << false << Consola::ninguna << false;
-    QTest::newRow("con depurador y sin consola") << false << true << Consola::propia << true;
+    QTest::newRow("desde una consola") << true << false << Consola::delPadre;
+    QTest::newRow("desde una consola, con depurador") << true << true << Consola::delPadre;
+    QTest::newRow("desde el Explorador") << false << false << Consola::ninguna;
+    QTest::newRow("con depurador y sin consola") << false << true << Consola::propia;
 }
 
 void PruebaAnfitrion::consola()
@@ -71,11 +73,32 @@ void PruebaAnfitrion::consola()
     QFETCH(bool, seAdjunto);
     QFETCH(bool, conDepurador);
     QFETCH(Consola, esperada);
+
+    QCOMPARE(anfitrion::consolaPara(seAdjunto, conDepurador), esperada);
+}
+
+void PruebaAnfitrion::flujos_data()
+{
+    QTest::addColumn<Consola>("consola");
+    QTest::addColumn<Flujo>("flujo");
+    QTest::addColumn<bool>("reabrir");
+
+    QTest::newRow("en la consola del padre") << Consola::delPadre << Flujo::consola << true;
+    QTest::newRow("redirigido a un archivo o una tubería") << Consola::delPadre << Flujo::redirigido << false;
+    QTest::newRow("sin destino, consola del padre") << Consola::delPadre << Flujo::sinDestino << true;
+    QTest::newRow("consola propia") << Consola::propia << Flujo::sinDestino << true;
+    QTest::newRow("consola propia, redirigido") << Consola::propia << Flujo::redirigido << false;
+    QTest::newRow("sin consola") << Consola::ninguna << Flujo::sinDestino << false;
+    QTest::newRow("sin consola, redirigido") << Consola::ninguna << Flujo::redirigido << false;
+}
+
+void PruebaAnfitrion::flujos()
+{
+    QFETCH(Consola, consola);
+    QFETCH(Flujo, flujo);
     QFETCH(bool, reabrir);
 
-    const Consola consola = anfitrion::consolaPara(seAdjunto, conDepurador);
-    QCOMPARE(consola, esperada);
-    QCOMPARE(anfitrion::reabrirFlujos(consola), reabrir);
+    QCOMPARE(anfitrion::reabrirFlujo(consola, flujo), reabrir);
 }
 
 void PruebaAnfitrion::barraDeTitulo_data()

@@ -185,7 +185,9 @@ private Q_SLOTS:
         conexion.connectToServer(canal());
         QVERIFY(conexion.waitForConnected(5000));
         conexion.write(enviado);
-        QVERIFY(conexion.waitForBytesWritten(5000));
+        // The first copy reads on this thread: the loop runs while the bytes go (a pipe on Windows
+        // finishes a write only once the other end has read it).
+        QTRY_COMPARE_WITH_TIMEOUT(conexion.bytesToWrite(), qint64(0), 5000);
         QTest::qWait(200);
         conexion.disconnectFromServer();
         QTest::qWait(50);

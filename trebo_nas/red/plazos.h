@@ -8,10 +8,12 @@
 // body included. Tests shrink them to simulate a time-out in milliseconds.
 struct TREBO_RED_EXPORT Plazos
 {
-    static inline std::chrono::milliseconds pedido{20000};    // a request, by default
-    static inline std::chrono::milliseconds docs{30000};      // a documents request
-    static inline std::chrono::milliseconds reintento{60000}; // the one retry after a time-out
-    static inline std::chrono::milliseconds subida{180000};   // an upload chunk
-    static inline std::chrono::milliseconds puerta{6000};     // an identity probe
-    static inline std::chrono::milliseconds medida{1500};     // an election or sign-in measurement
+    // Defined in plazos.cpp, not inline: a DLL built with MinGW-w64 exports an inline static member
+    // only if the DLL itself uses it, and docs_api reads some that trebo_red never does.
+    static std::chrono::milliseconds pedido;    // a request, by default
+    static std::chrono::milliseconds docs;      // a documents request
+    static std::chrono::milliseconds reintento; // the one retry after a time-out
+    static std::chrono::milliseconds subida;    // an upload chunk
+    static std::chrono::milliseconds puerta;    // an identity probe
+    static std::chrono::milliseconds medida;    // an election or sign-in measurement
 };
