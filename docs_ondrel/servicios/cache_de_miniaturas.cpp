@@ -101,7 +101,9 @@ std::optional<QString> CacheDeMiniaturas::guardar(const Clave &clave, const QByt
     std::filesystem::rename(rutaDe(temporal), rutaDe(archivo), error);
     if (error) {
         QFile::remove(temporal);
-        return std::nullopt;
+        // Another writer of the same picture got there first (where renaming does not replace).
+        if (!QFileInfo::exists(archivo))
+            return std::nullopt;
     }
     leerCarpetaSiFalta();
     std::lock_guard cerrojo(m_mutex);
