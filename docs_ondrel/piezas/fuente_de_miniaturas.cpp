@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 FuenteDeMiniaturas::FuenteDeMiniaturas(QString nas, std::shared_ptr<CacheDeMiniaturas> cache, QObject *padre)
     : QObject(padre)
@@ -17,7 +18,9 @@ FuenteDeMiniaturas::FuenteDeMiniaturas(QString nas, std::shared_ptr<CacheDeMinia
 
 FuenteDeMiniaturas::~FuenteDeMiniaturas()
 {
-    for (auto &[numero, pendiente] : m_pendientes) {
+    // A cut request may end at once and look at the list: it is emptied first.
+    const std::map<quint64, Pendiente> pendientes = std::exchange(m_pendientes, {});
+    for (const auto &[numero, pendiente] : pendientes) {
         if (pendiente.corte)
             pendiente.corte->cortar();
     }
@@ -54,9 +57,11 @@ void FuenteDeMiniaturas::retirar(quint64 pedido)
     const auto it = m_pendientes.find(pedido);
     if (it == m_pendientes.end())
         return;
-    if (it->second.corte)
-        it->second.corte->cortar(); // its slot frees when the aborted request comes back
+    // Out of the list before it is cut: the aborted request may come back at once.
+    const QPointer<Corte> corte = it->second.corte;
     m_pendientes.erase(it);
+    if (corte)
+        corte->cortar(); // its place frees when the aborted request comes back
 }
 
 bool FuenteDeMiniaturas::noSeLeyo(const Clave &clave)
@@ -96,7 +101,8 @@ QCoro::Task<> FuenteDeMiniaturas::cumplir(quint64 numero, Clave clave, QPointer<
     QByteArray bytes;
     bool rechazada = false;
     try {
-        bytes = co_await traer(clave.ruta, clave.lado, corte);
+        QCoro::Task<QByteArray> traida = traer(clave.ruta, clave.lado, corte);
+        bytes = co_await std::move(traida);
         rechazada = bytes.isEmpty();
     } catch (const ErrorDocs &error) {
         rechazada = true;
@@ -108,11 +114,14 @@ QCoro::Task<> FuenteDeMiniaturas::cumplir(quint64 numero, Clave clave, QPointer<
     std::optional<QString> archivo;
     if (yo && !bytes.isEmpty() && !(corte && corte->cortado())) {
         const std::shared_ptr<CacheDeMiniaturas> cache = m_cache;
-        archivo = co_await QtConcurrent::run([cache, clave, bytes] { return cache->guardar(clave, bytes); });
+        QFuture<std::optional<QString>> escrito =
+            QtConcurrent::run([cache, clave, bytes] { return cache->guardar(clave, bytes); });
+        archivo = co_await escrito;
     }
     if (!yo)
         co_return;
-    delete corte.data();
+    if (corte)
+        corte->deleteLater(); // this may run inside its own `alCortar`
     --m_enVuelo;
     if (rechazada)
         m_fallidas.insert(CacheDeMiniaturas::nombreDe(clave));

@@ -15,5 +15,7 @@ QCoro::Task<QByteArray> MiniaturasDelCliente::traer(QString ruta, int lado, QPoi
 {
     if (!m_cliente)
         throw std::runtime_error("sin cliente");
-    co_return co_await m_cliente->miniatura(std::move(ruta), lado, std::move(corte));
+    QCoro::Task<QByteArray> pedida = m_cliente->miniatura(ruta, lado, corte);
+    QByteArray bytes = co_await std::move(pedida);
+    co_return bytes;
 }

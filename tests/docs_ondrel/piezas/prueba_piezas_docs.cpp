@@ -69,7 +69,9 @@ protected:
                 m_promesas.remove(ruta);
             });
         }
-        co_return co_await promesa->future();
+        QFuture<QByteArray> futuro = promesa->future();
+        QByteArray bytes = co_await futuro;
+        co_return bytes;
     }
 
 private:
@@ -454,6 +456,7 @@ private Q_SLOTS:
         for (const QString ruta : {u"/f1.jpg"_s, u"/f2.jpg"_s, u"/f3.jpg"_s, u"/f4.jpg"_s})
             fuente.responder(ruta);
         QTRY_COMPARE(fuente.pedidas.size(), 8);
+        QTRY_COMPARE(fuente.enVuelo(), 3);
         QVERIFY(!fuente.pedidas.contains(u"/f6.jpg@128"_s));
         QVERIFY(!fuente.pedidas.contains(u"/f9.jpg@128"_s));
         QVERIFY(iconos[0]->direccion().isEmpty());
