@@ -24,7 +24,6 @@
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -104,6 +103,18 @@ qint64 residentePicoKib()
     return -1;
 }
 
+// The thumbnail's image view inside a cell, found through the items on screen.
+QQuickItem *imagenDe(QQuickItem *item)
+{
+    if (item->objectName() == "miniatura"_L1)
+        return item;
+    for (QQuickItem *hijo : item->childItems()) {
+        if (QQuickItem *imagen = imagenDe(hijo))
+            return imagen;
+    }
+    return nullptr;
+}
+
 // Every cell on screen has its picture decoded, or was refused.
 bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
 {
@@ -114,9 +125,12 @@ bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
     for (QQuickItem *celda : contenido->childItems()) {
         if (!celda->isVisible() || celda->y() + celda->height() <= arriba || celda->y() >= abajo)
             continue;
-        auto *estado = celda->findChild<EstadoDeMiniatura *>();
-        auto *imagen = celda->findChild<QQuickItem *>(u"miniatura"_s);
-        if (!estado || !imagen)
+        // Not a cell with a thumbnail (the current cell's highlight).
+        QQuickItem *imagen = imagenDe(celda);
+        if (!imagen)
+            continue;
+        auto *estado = imagen->parentItem()->parentItem()->findChild<EstadoDeMiniatura *>();
+        if (!estado)
             return false;
         ++enVista;
         const FuenteDeMiniaturas::Clave clave{{}, estado->entrada().ruta(), estado->entrada().modificadoMs(),
@@ -162,11 +176,8 @@ int main(int argc, char **argv)
 
     QElapsedTimer reloj;
     reloj.start();
+    // The listing's arrival: the moment the screen holds the folder's entries.
     qint64 llegada = -1;
-    QObject::connect(&red, &QNetworkAccessManager::finished, &app, [&](QNetworkReply *respuesta) {
-        if (respuesta->url().path() == "/api/docs/carpeta"_L1)
-            llegada = reloj.elapsed();
-    });
 
     // The UI thread's stalls: the longest gap between ticks of a precise 4 ms timer. The same
     // tick looks for the moment every picture on screen is ready.
@@ -242,9 +253,17 @@ int main(int argc, char **argv)
         visita.pantalla->setParentItem(ventana.contentItem());
         visita.pantalla->setSize(ventana.size());
         auto *cuadricula = visita.pantalla->findChild<QQuickItem *>(u"vistaIconos"_s);
+        auto *estado = visita.pantalla->property("estado").value<EstadoCarpeta *>();
+        QObject::connect(estado, &EstadoCarpeta::cambio, visita.pantalla.get(), [&, estado] {
+            if (llegada < 0 && estado->estado() == EstadoCarpeta::lista)
+                llegada = reloj.elapsed();
+        });
         alTic = [&, cuadricula] {
-            if (!listas && llegada >= 0 && cuadricula->isVisible() && pantallaLista(cuadricula, &miniaturas))
+            if (!listas && llegada >= 0 && cuadricula->isVisible() && pantallaLista(cuadricula, &miniaturas)) {
                 listas = true;
+                // A still scene draws no more frames: one is asked for, the first with them all.
+                ventana.update();
+            }
         };
         if (esperarHasta([&] { return dibujadas >= 0; }, 120000))
             visita.primeraPantallaMs = dibujadas - llegada;
@@ -256,7 +275,8 @@ int main(int argc, char **argv)
     tic.start();
     Visita primera = visitar();
     if (primera.primeraPantallaMs < 0) {
-        std::fprintf(stderr, "the first screen of pictures did not show\n");
+        std::fprintf(stderr, "the first screen of pictures did not show (listing at %lld ms, %d requests)\n",
+                     static_cast<long long>(llegada), miniaturas.pedidosHechos());
         return 1;
     }
     auto *estado = primera.pantalla->property("estado").value<EstadoCarpeta *>();

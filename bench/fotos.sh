@@ -24,7 +24,8 @@ terminar() {
 }
 trap terminar EXIT
 
-puerto=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# PUERTO picks the server's port; a free one otherwise.
+puerto=${PUERTO:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
 url="http://127.0.0.1:$puerto"
 "$servidor" --raiz "$trabajo/raiz" --puerto "$puerto" --demo >"$trabajo/servidor.log" 2>&1 &
 pid_servidor=$!
