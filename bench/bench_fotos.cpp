@@ -252,6 +252,9 @@ int main(int argc, char **argv)
         }
         visita.pantalla->setParentItem(ventana.contentItem());
         visita.pantalla->setSize(ventana.size());
+        // The screen is made and its listing asked for: from here on the UI thread must not stall.
+        ultimoTic = -1;
+        paradaMaxima = 0;
         auto *cuadricula = visita.pantalla->findChild<QQuickItem *>(u"vistaIconos"_s);
         auto *estado = visita.pantalla->property("estado").value<EstadoCarpeta *>();
         QObject::connect(estado, &EstadoCarpeta::cambio, visita.pantalla.get(), [&, estado] {
