@@ -4,6 +4,7 @@
 
 #include "docs_ondrel/api/cliente_docs.h"
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "docs_ondrel/servicios/cache_de_miniaturas.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "entrada/almacen_plataforma.h"
 #include "entrada/cuentas_nas.h"
@@ -41,6 +42,9 @@ ContextoCli::ContextoCli(Terminal &terminal, bool json, Entorno entorno, QMap<QS
     opciones.eventos = m_eventos.get();
     opciones.deUnaOrden = true;
     m_sesion = std::make_unique<SesionNas>(std::move(opciones));
+    // The app's thumbnails of an account signed out here go with it, as when the app signs out.
+    QObject::connect(m_sesion->cuentas(), &CuentasNas::quitada, m_sesion.get(),
+                     [](const CuentaNas &cuenta) { CacheDeMiniaturas::borrarDeCuenta(cuenta.id()); });
 }
 
 ContextoCli::~ContextoCli() = default;

@@ -3,6 +3,7 @@
 #include "docs_ondrel/api/cliente_nas_docs.h"
 #include "docs_ondrel/plataforma/eventos_del_sistema.h"
 #include "docs_ondrel/registro_sin_fichas.h"
+#include "docs_ondrel/servicios/cache_de_miniaturas.h"
 #include "docs_ondrel/servicios/preferencias.h"
 #include "entrada/llave/ventana_del_sistema.h"
 #include "entrada/sesion_nas.h"
@@ -55,6 +56,8 @@ QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
     auto *sesion = new SesionNas(std::move(opciones), &motor);
     // The session's child from now on: it goes after the accounts that listen to it.
     eventos->setParent(sesion);
+    QObject::connect(sesion->cuentas(), &CuentasNas::quitada, sesion,
+                     [](const CuentaNas &cuenta) { CacheDeMiniaturas::borrarDeCuenta(cuenta.id()); });
 
     // Qt 6.4 does not look in the resource tree our modules are compiled into.
     motor.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -250,6 +250,15 @@ QCoro::Task<QUrl> ClienteDocs::direccionDeMiniatura(QString ruta, int lado)
     co_return co_await vivo(m_nas).direccionConSesion(u"/api/docs/miniatura"_s, consulta);
 }
 
+QCoro::Task<QByteArray> ClienteDocs::miniatura(QString ruta, int lado, QPointer<Corte> corte)
+{
+    const ClienteNas::Consulta consulta{{u"ruta"_s, ruta}, {u"lado"_s, QString::number(lado)}};
+    const RespuestaHttp respuesta = co_await vivo(m_nas).pedir("GET", u"/api/docs/miniatura"_s, consulta, {},
+                                                              std::move(corte));
+    revisarRespuesta(respuesta);
+    co_return respuesta.cuerpo;
+}
+
 QCoro::Task<Hecho> ClienteDocs::eliminar(QStringList rutas)
 {
     const QJsonObject json{{"rutas"_L1, QJsonArray::fromStringList(rutas)}};

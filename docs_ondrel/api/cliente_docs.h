@@ -61,6 +61,9 @@ public:
     static constexpr int intentosDeBajada = 3;
     QCoro::Task<QUrl> direccionDelArchivo(QString ruta);
     QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado);
+    // The picture of that thumbnail as the server encoded it, through the same road as every other
+    // request (the icons keep it on disk). `corte`, when given, stops the request.
+    QCoro::Task<QByteArray> miniatura(QString ruta, int lado, QPointer<Corte> corte = {});
     QCoro::Task<Hecho> eliminar(QStringList rutas);
     QCoro::Task<void> deshacer(qint64 movimiento);
     // `copiar` false moves, true copies; `destino` is the target folder.

@@ -110,9 +110,19 @@ FocusScope {
         bottomMargin: 16 + cuerpo.margenInferior
         cellWidth: ancho / columnas
         cellHeight: 158
+        // Cells exist one screen beyond each edge; those ahead ask for their thumbnails.
+        cacheBuffer: Math.max(0, height)
         model: visible ? cuerpo.estado.modelo : null
         ScrollBar.vertical: ScrollBar {}
         onDragEnded: if (contentY < -topMargin - 72) cuerpo.estado.cargar()
+
+        VentanaDeMiniaturas {
+            id: ventana
+            desde: cuadricula.contentY - cuadricula.originY
+            alto: cuadricula.height
+            altoDeFila: cuadricula.cellHeight
+            columnas: cuadricula.columnas
+        }
 
         // A focus scope, so the current cell shows the keyboard's focus.
         delegate: FocusScope {
@@ -131,6 +141,7 @@ FocusScope {
                 seleccionando: cuerpo.estado.seleccionando
                 seleccionada: casilla.elegida
                 miniaturas: cuerpo.miniaturas
+                pedirMiniatura: casilla.index >= ventana.primera && casilla.index < ventana.ultima
                 focus: true
                 activeFocusOnTab: false
                 onTocado: {

@@ -55,5 +55,10 @@ void EstadoAdentro::hacerAlcance()
         return;
     m_nas = m_sesion->cliente();
     m_alcance = new AlcanceDocs(docs, m_preferencias, cuentaDe(*m_sesion), plataformaDelSistema(), this);
-    m_miniaturas = new MiniaturasDelCliente(m_alcance->cliente(), m_alcance);
+    // Pictures are kept per account; the NAS's identity in their keys keeps apart two NAS that
+    // an account's address reached.
+    const std::optional<CuentaNas> activa = m_sesion->cuentas()->activa();
+    const QString nas = activa ? activa->nas().value_or(activa->servidor()) : m_sesion->servidor().value_or(QString());
+    auto cache = std::make_shared<CacheDeMiniaturas>(CacheDeMiniaturas::carpetaDeCuenta(m_alcance->cuenta()));
+    m_miniaturas = new MiniaturasDelCliente(m_alcance->cliente(), nas, std::move(cache), m_alcance);
 }

@@ -10,6 +10,7 @@ Tocable {
     property var entrada
     property bool seleccionando: false
     property FuenteDeMiniaturas miniaturas: null
+    property bool pedirMiniatura: true
     readonly property string detalle: entrada ? Formato.detalle(entrada) : ""
 
     radio: 12
@@ -34,6 +35,7 @@ Tocable {
                 lado: 76
                 entrada: celda.entrada
                 miniaturas: celda.miniaturas
+                pedirMiniatura: celda.pedirMiniatura
             }
             Rectangle {
                 // The mark sits on a disc of the page colour so it reads over a thumbnail.

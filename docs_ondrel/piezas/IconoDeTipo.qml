@@ -11,6 +11,8 @@ Item {
     property real lado: 40
     property bool sinMiniatura: false
     property FuenteDeMiniaturas miniaturas: null
+    // False while the icon is out of the range the view wants pictures for.
+    property bool pedirMiniatura: true
     readonly property int clase: entrada ? entrada.clase : Clase.Otro
 
     implicitWidth: lado
@@ -39,6 +41,7 @@ Item {
             lado: icono.lado
             radio: baldosa.radius
             fuente: icono.miniaturas
+            pedir: icono.pedirMiniatura
         }
     }
 }

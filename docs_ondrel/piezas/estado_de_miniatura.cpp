@@ -1,12 +1,13 @@
 #include "docs_ondrel/piezas/estado_de_miniatura.h"
 
-#include "docs_ondrel/piezas/registro_piezas_docs.h"
-
-#include <exception>
-
 EstadoDeMiniatura::EstadoDeMiniatura(QObject *padre)
     : QObject(padre)
 {
+}
+
+EstadoDeMiniatura::~EstadoDeMiniatura()
+{
+    retirar();
 }
 
 int EstadoDeMiniatura::ladoPedido(qreal lado, qreal proporcion)
@@ -23,20 +24,22 @@ void EstadoDeMiniatura::setFuente(FuenteDeMiniaturas *fuente)
 {
     if (fuente == m_fuente)
         return;
+    retirar();
     m_fuente = fuente;
+    m_clave.reset();
+    m_tiene = false;
     Q_EMIT fuenteChanged();
-    m_pedida.clear();
-    m_ladoPedido = 0;
-    pedirSiFalta();
+    actualizar();
 }
 
-void EstadoDeMiniatura::setRuta(const QString &ruta)
+void EstadoDeMiniatura::setEntrada(const Entrada &entrada)
 {
-    if (ruta == m_ruta)
+    if (entrada.ruta() == m_entrada.ruta() && entrada.modificadoMs() == m_entrada.modificadoMs()
+        && entrada.tamano() == m_entrada.tamano())
         return;
-    m_ruta = ruta;
-    Q_EMIT rutaChanged();
-    pedirSiFalta();
+    m_entrada = entrada;
+    Q_EMIT entradaChanged();
+    actualizar();
 }
 
 void EstadoDeMiniatura::setLado(qreal lado)
@@ -45,7 +48,7 @@ void EstadoDeMiniatura::setLado(qreal lado)
         return;
     m_lado = lado;
     Q_EMIT ladoChanged();
-    pedirSiFalta();
+    actualizar();
 }
 
 void EstadoDeMiniatura::setProporcion(qreal proporcion)
@@ -54,36 +57,70 @@ void EstadoDeMiniatura::setProporcion(qreal proporcion)
         return;
     m_proporcion = proporcion;
     Q_EMIT proporcionChanged();
-    pedirSiFalta();
+    actualizar();
 }
 
-void EstadoDeMiniatura::pedirSiFalta()
+void EstadoDeMiniatura::setPedir(bool pedir)
 {
-    if (!m_fuente || m_ruta.isEmpty() || m_lado <= 0 || m_proporcion <= 0)
+    if (pedir == m_pedir)
         return;
-    const int lado = ladoPedido(m_lado, m_proporcion);
-    if (m_ruta == m_pedida && lado == m_ladoPedido)
-        return;
-    // A sharper picture of the same entry replaces the shown one only once it arrives.
-    if (m_ruta != m_pedida)
-        ponerDireccion({});
-    m_pedida = m_ruta;
-    m_ladoPedido = lado;
-    pedir(m_fuente, m_ruta, lado);
+    m_pedir = pedir;
+    Q_EMIT pedirChanged();
+    if (!m_pedir)
+        retirar();
+    actualizar();
 }
 
-QCoro::Task<> EstadoDeMiniatura::pedir(QPointer<FuenteDeMiniaturas> fuente, QString ruta, int lado)
+void EstadoDeMiniatura::noSeLeyo()
 {
-    QPointer<EstadoDeMiniatura> yo(this);
-    QUrl direccion;
-    try {
-        direccion = co_await fuente->direccionDeMiniatura(ruta, lado);
-    } catch (const std::exception &e) {
-        qCDebug(registroPiezasDocs) << "sin miniatura de" << ruta << e.what();
+    if (!m_fuente || !m_clave || !m_tiene)
+        return;
+    const bool otraVez = m_fuente->noSeLeyo(*m_clave);
+    m_tiene = false;
+    ponerDireccion({});
+    if (otraVez)
+        actualizar();
+}
+
+void EstadoDeMiniatura::actualizar()
+{
+    if (!m_fuente || m_entrada.ruta().isEmpty() || m_lado <= 0 || m_proporcion <= 0)
+        return;
+    const FuenteDeMiniaturas::Clave clave{{}, m_entrada.ruta(), m_entrada.modificadoMs(), m_entrada.tamano(),
+                                          ladoPedido(m_lado, m_proporcion)};
+    if (!m_clave || m_clave->ruta != clave.ruta || m_clave->modificadoMs != clave.modificadoMs
+        || m_clave->tamano != clave.tamano || m_clave->lado != clave.lado) {
+        retirar();
+        // Another entry's picture goes at once; a sharper or newer one of the same entry
+        // replaces the shown one only once it is there.
+        if (m_clave && m_clave->ruta != clave.ruta)
+            ponerDireccion({});
+        m_clave = clave;
+        m_tiene = false;
     }
-    // Only the answer for the entry and side asked last counts.
-    if (yo && yo->m_ruta == ruta && yo->m_pedida == ruta && yo->m_ladoPedido == lado)
-        yo->ponerDireccion(direccion);
+    if (m_tiene || m_pedido || m_fuente->fallida(clave))
+        return;
+    if (const std::optional<QUrl> archivo = m_fuente->enDisco(clave)) {
+        m_tiene = true;
+        ponerDireccion(*archivo);
+        return;
+    }
+    if (!m_pedir)
+        return;
+    m_pedido = m_fuente->pedir(clave, [this](const QUrl &archivo) {
+        m_pedido = 0;
+        if (archivo.isEmpty())
+            return;
+        m_tiene = true;
+        ponerDireccion(archivo);
+    });
+}
+
+void EstadoDeMiniatura::retirar()
+{
+    if (m_pedido && m_fuente)
+        m_fuente->retirar(m_pedido);
+    m_pedido = 0;
 }
 
 void EstadoDeMiniatura::ponerDireccion(const QUrl &direccion)

@@ -4,15 +4,18 @@
 
 #include <stdexcept>
 
-MiniaturasDelCliente::MiniaturasDelCliente(ClienteDocs *cliente, QObject *padre)
-    : FuenteDeMiniaturas(padre)
+MiniaturasDelCliente::MiniaturasDelCliente(ClienteDocs *cliente, QString nas, std::shared_ptr<CacheDeMiniaturas> cache,
+                                           QObject *padre)
+    : FuenteDeMiniaturas(std::move(nas), std::move(cache), padre)
     , m_cliente(cliente)
 {
 }
 
-QCoro::Task<QUrl> MiniaturasDelCliente::direccionDeMiniatura(QString ruta, int lado)
+QCoro::Task<QByteArray> MiniaturasDelCliente::traer(QString ruta, int lado, QPointer<Corte> corte)
 {
     if (!m_cliente)
         throw std::runtime_error("sin cliente");
-    co_return co_await m_cliente->direccionDeMiniatura(std::move(ruta), lado);
+    QCoro::Task<QByteArray> pedida = m_cliente->miniatura(ruta, lado, corte);
+    QByteArray bytes = co_await std::move(pedida);
+    co_return bytes;
 }

@@ -13,9 +13,11 @@ class DOCS_PIEZAS_EXPORT MiniaturasDelCliente : public FuenteDeMiniaturas
     Q_OBJECT
 
 public:
-    explicit MiniaturasDelCliente(ClienteDocs *cliente, QObject *padre = nullptr);
+    MiniaturasDelCliente(ClienteDocs *cliente, QString nas, std::shared_ptr<CacheDeMiniaturas> cache,
+                         QObject *padre = nullptr);
 
-    QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado) override;
+protected:
+    QCoro::Task<QByteArray> traer(QString ruta, int lado, QPointer<Corte> corte) override;
 
 private:
     QPointer<ClienteDocs> m_cliente;

@@ -1,15 +1,22 @@
 #include "miniaturas_de_muestra.h"
 
+#include "docs_ondrel/api/error_docs.h"
+
+#include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-QImage paisaje(int lado, size_t semilla)
+QImage paisaje(QSize tamano, size_t semilla)
 {
-    QImage imagen(lado * 4 / 3, lado, QImage::Format_RGB32);
+    const int lado = tamano.height();
+    QImage imagen(tamano, QImage::Format_RGB32);
     QPainter p(&imagen);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient cielo(0, 0, 0, lado);
@@ -44,18 +51,33 @@ QImage pagina(int lado)
     return imagen;
 }
 
+std::shared_ptr<CacheDeMiniaturas> cacheDeMuestra()
+{
+    static QTemporaryDir carpeta;
+    return std::make_shared<CacheDeMiniaturas>(carpeta.path());
+}
+
 } // namespace
 
 MiniaturasDeMuestra::MiniaturasDeMuestra(QObject *padre)
-    : FuenteDeMiniaturas(padre)
+    : FuenteDeMiniaturas(u"muestra"_s, cacheDeMuestra(), padre)
 {
 }
 
-QCoro::Task<QUrl> MiniaturasDeMuestra::direccionDeMiniatura(QString ruta, int lado)
+QCoro::Task<QByteArray> MiniaturasDeMuestra::traer(QString ruta, int lado, QPointer<Corte>)
 {
+    if (ruta.contains(u"dañada"))
+        throw ErrorDocs(u"sin_miniatura"_s);
     const size_t semilla = qHash(ruta);
-    const QString archivo = m_carpeta.filePath(QString::number(semilla) + u'-' + QString::number(lado) + QStringLiteral(".png"));
-    const QImage imagen = ruta.endsWith(u".pdf") ? pagina(lado) : paisaje(lado, semilla);
-    imagen.save(archivo);
-    co_return QUrl::fromLocalFile(archivo);
+    QSize tamano(lado, lado * 3 / 4);
+    if (ruta.contains(u"retrato"))
+        tamano = QSize(lado * 3 / 4, lado);
+    else if (ruta.contains(u"panorama"))
+        tamano = QSize(lado, lado / 3);
+    const QImage imagen = ruta.endsWith(u".pdf") ? pagina(lado) : paisaje(tamano, semilla);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "JPEG", 90);
+    co_return bytes;
 }

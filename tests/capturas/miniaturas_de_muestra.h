@@ -3,10 +3,9 @@
 #include "capturas_escenas_export.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 
-#include <QTemporaryDir>
-
-// Made-up thumbnails for the screenshots: a soft picture drawn once per path into a temporary
-// folder (a landscape for images, a page for PDFs).
+// Made-up thumbnails for the screenshots, kept in a temporary folder: a soft landscape for images
+// (upright when the name says "retrato", very wide when it says "panorama"), a page for PDFs, and
+// a refusal for a name that says "dañada", as the NAS refuses a damaged picture.
 class CAPTURAS_ESCENAS_EXPORT MiniaturasDeMuestra : public FuenteDeMiniaturas
 {
     Q_OBJECT
@@ -14,8 +13,6 @@ class CAPTURAS_ESCENAS_EXPORT MiniaturasDeMuestra : public FuenteDeMiniaturas
 public:
     explicit MiniaturasDeMuestra(QObject *padre = nullptr);
 
-    QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado) override;
-
-private:
-    QTemporaryDir m_carpeta;
+protected:
+    QCoro::Task<QByteArray> traer(QString ruta, int lado, QPointer<Corte> corte) override;
 };

@@ -47,6 +47,20 @@ QVariantList Muestras::entradas() const
     return entradas;
 }
 
+QVariantList Muestras::fotos() const
+{
+    const QDateTime dia = QDateTime::currentDateTime().addDays(-3);
+    const QStringList formas = {u"paisaje"_s, u"paisaje"_s, u"retrato"_s, u"paisaje"_s, u"panorama"_s, u"retrato"_s};
+    QVariantList fotos;
+    for (int i = 1; i <= 60; ++i) {
+        const QString forma = i == 8 ? u"dañada"_s : formas.at(i % formas.size());
+        const QString nombre = u"IMG_%1 %2.jpg"_s.arg(4200 + i).arg(forma);
+        fotos.append(QVariant::fromValue(Entrada(nombre, u"/Fotos/"_s + nombre, false, 2'100'000 + i * 7'919,
+                                                 dia.addSecs(i * 60), u"image/jpeg"_s)));
+    }
+    return fotos;
+}
+
 QString Muestras::texto(const QString &clave) const
 {
     // English, Spanish, Portuguese.

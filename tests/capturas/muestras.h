@@ -20,12 +20,15 @@ class CAPTURAS_ESCENAS_EXPORT Muestras : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QVariantList entradas READ entradas CONSTANT)
+    Q_PROPERTY(QVariantList fotos READ fotos CONSTANT)
     Q_PROPERTY(FuenteDeMiniaturas *miniaturas READ miniaturas CONSTANT)
 
 public:
     static Muestras *create(QQmlEngine *, QJSEngine *);
 
     QVariantList entradas() const;
+    // A household's photo folder: pictures of every shape, and one damaged.
+    QVariantList fotos() const;
     FuenteDeMiniaturas *miniaturas() { return &m_miniaturas; }
 
     // A text of the made-up screens, in the installed language.

@@ -88,6 +88,9 @@ public:
 
 Q_SIGNALS:
     void cambio();
+    // An account was removed (signed out or taken off the list), just before `cambio`: what was
+    // kept on this computer for it goes too.
+    void quitada(const CuentaNas &cuenta);
 
 private:
     struct TREBO_ENTRADA_EXPORT Armado {

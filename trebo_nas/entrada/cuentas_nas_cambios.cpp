@@ -185,6 +185,7 @@ QCoro::Task<std::shared_ptr<ClienteNas>> CuentasNas::quitar(CuentaNas cuenta, bo
     m_lista.removeIf([&cuenta](const CuentaNas &c) { return c.id() == cuenta.id(); });
     if (m_idActiva == cuenta.id())
         m_idActiva.reset();
+    Q_EMIT quitada(cuenta);
     Q_EMIT cambio();
     co_return quitado;
 }

@@ -4,7 +4,9 @@
 
 #include "docs_ondrel/piezas/aspecto_de_clase.h"
 #include "docs_ondrel/piezas/diseno_de_vitrina.h"
+#include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/piezas/estado_de_miniatura.h"
+#include "docs_ondrel/piezas/ventana_de_miniaturas.h"
 #include "docs_ondrel/piezas/formato.h"
 #include "docs_ondrel/piezas/nombre_de_lugar.h"
 #include "l10n/idiomas.h"
@@ -17,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -28,34 +31,63 @@ namespace {
 
 const QDateTime ahora(QDate(2024, 6, 15), QTime(12, 0));
 
-// Thumbnails whose answers the test hands out when it wants, or refuses (an empty address).
+// Thumbnails whose pictures the test hands out when it wants, or refuses as the NAS would; kept
+// in a temporary folder. Records each request that went out and each one that was cut.
 class MiniaturasALaEspera : public FuenteDeMiniaturas
 {
 public:
     QStringList pedidas;
+    QStringList cortadas;
 
-    QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado) override
+    MiniaturasALaEspera()
+        : FuenteDeMiniaturas(u"nas"_s, std::make_shared<CacheDeMiniaturas>(carpeta().path()))
     {
-        pedidas.append(ruta + u'@' + QString::number(lado));
-        auto &promesa = m_promesas[ruta];
-        promesa = std::make_shared<QPromise<QUrl>>();
-        promesa->start();
-        co_return co_await promesa->future();
     }
 
-    void responder(const QString &ruta, const QString &direccion)
+    void responder(const QString &ruta, bool bien = true)
     {
         const auto promesa = m_promesas.take(ruta);
-        if (direccion.isEmpty())
-            promesa->setException(std::make_exception_ptr(std::runtime_error("no hay")));
+        if (bien)
+            promesa->addResult(QByteArray("picture of ") + ruta.toUtf8());
         else
-            promesa->addResult(QUrl(direccion));
+            promesa->setException(std::make_exception_ptr(ErrorDocs(u"sin_miniatura"_s)));
         promesa->finish();
     }
 
+protected:
+    QCoro::Task<QByteArray> traer(QString ruta, int lado, QPointer<Corte> corte) override
+    {
+        pedidas.append(ruta + u'@' + QString::number(lado));
+        auto promesa = std::make_shared<QPromise<QByteArray>>();
+        m_promesas[ruta] = promesa;
+        promesa->start();
+        if (corte) {
+            QObject::connect(corte.data(), &Corte::alCortar, corte.data(), [this, ruta, promesa] {
+                cortadas.append(ruta);
+                promesa->setException(std::make_exception_ptr(std::runtime_error("cortada")));
+                promesa->finish();
+                m_promesas.remove(ruta);
+            });
+        }
+        QFuture<QByteArray> futuro = promesa->future();
+        QByteArray bytes = co_await futuro;
+        co_return bytes;
+    }
+
 private:
-    QHash<QString, std::shared_ptr<QPromise<QUrl>>> m_promesas;
+    static QTemporaryDir &carpeta()
+    {
+        static QTemporaryDir carpeta;
+        return carpeta;
+    }
+
+    QHash<QString, std::shared_ptr<QPromise<QByteArray>>> m_promesas;
 };
+
+Entrada foto(const QString &ruta, qint64 tamano = 1000)
+{
+    return Entrada(ruta.mid(1), ruta, false, tamano, QDateTime(QDate(2024, 6, 1), QTime(9, 0)), u"image/jpeg"_s);
+}
 
 struct Escena
 {
@@ -297,34 +329,35 @@ private Q_SLOTS:
         QSignalSpy cambios(&estado, &EstadoDeMiniatura::direccionChanged);
         estado.setProporcion(1);
         estado.setLado(40);
-        estado.setRuta(u"/a.jpg"_s);
+        estado.setEntrada(foto(u"/a.jpg"_s));
         QVERIFY(fuente.pedidas.isEmpty());
         estado.setFuente(&fuente);
         QCOMPARE(fuente.pedidas, QStringList{u"/a.jpg@128"_s});
-        fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a"_s);
-        QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a"_s));
+        fuente.responder(u"/a.jpg"_s);
+        QTRY_VERIFY(estado.direccion().isLocalFile());
+        QFile archivo(estado.direccion().toLocalFile());
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.readAll(), "picture of /a.jpg"_ba);
 
-        // The same entry is not asked again; another one drops the address and is asked.
-        estado.setRuta(u"/a.jpg"_s);
+        // The same entry is not asked again; another one drops the picture and is asked.
+        estado.setEntrada(foto(u"/a.jpg"_s));
         estado.setLado(41);
         QCOMPARE(fuente.pedidas.size(), 1);
-        estado.setRuta(u"/b.jpg"_s);
+        estado.setEntrada(foto(u"/b.jpg"_s));
         QVERIFY(estado.direccion().isEmpty());
         QCOMPARE(fuente.pedidas.last(), u"/b.jpg@128"_s);
 
-        // The answer for an entry no longer shown is dropped; a failure leaves no address.
-        estado.setRuta(u"/c.jpg"_s);
-        fuente.responder(u"/b.jpg"_s, u"http://127.0.0.1/b"_s);
+        // An entry no longer shown withdraws its request; a refusal leaves no picture.
+        estado.setEntrada(foto(u"/c.jpg"_s));
+        QCOMPARE(fuente.cortadas, QStringList{u"/b.jpg"_s});
+        fuente.responder(u"/c.jpg"_s, false);
         QTest::qWait(20);
         QVERIFY(estado.direccion().isEmpty());
         QCOMPARE(cambios.size(), 2);
-        fuente.responder(u"/c.jpg"_s, QString());
-        QTest::qWait(20);
-        QVERIFY(estado.direccion().isEmpty());
         QCOMPARE(fuente.pedidas.size(), 3);
     }
 
-    // QML sets the properties in no fixed order: the address is asked once, at the side the
+    // QML sets the properties in no fixed order: the picture is asked once, at the side the
     // screen's pixel ratio needs.
     void laMiniaturaEsperaLaProporcion_data()
     {
@@ -340,26 +373,129 @@ private Q_SLOTS:
         QFETCH(QString, orden);
         MiniaturasALaEspera fuente;
         EstadoDeMiniatura estado;
+        const QString ruta = u"/proporcion-"_s + orden + u".jpg"_s;
         for (const QChar paso : orden) {
             if (paso == u'f')
                 estado.setFuente(&fuente);
             else if (paso == u'l')
                 estado.setLado(76);
             else if (paso == u'r')
-                estado.setRuta(u"/a.jpg"_s);
+                estado.setEntrada(foto(ruta));
             else
                 estado.setProporcion(2);
         }
-        QCOMPARE(fuente.pedidas, QStringList{u"/a.jpg@256"_s});
-        fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a256"_s);
-        QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a256"_s));
+        QCOMPARE(fuente.pedidas, QStringList{ruta + u"@256"_s});
+        fuente.responder(ruta);
+        QTRY_VERIFY(!estado.direccion().isEmpty());
+        const QUrl a256 = estado.direccion();
 
-        // Moved to a denser screen: asked again at the larger side; the same side is not asked again.
+        // Moved to a denser screen: asked again at the larger side, the smaller picture shown
+        // until the larger one is there; the same side is not asked again.
         estado.setProporcion(4);
         estado.setProporcion(5);
-        QCOMPARE(fuente.pedidas, (QStringList{u"/a.jpg@256"_s, u"/a.jpg@512"_s}));
-        fuente.responder(u"/a.jpg"_s, u"http://127.0.0.1/a512"_s);
-        QTRY_COMPARE(estado.direccion(), QUrl(u"http://127.0.0.1/a512"_s));
+        QCOMPARE(fuente.pedidas, (QStringList{ruta + u"@256"_s, ruta + u"@512"_s}));
+        QCOMPARE(estado.direccion(), a256);
+        fuente.responder(ruta);
+        QTRY_VERIFY(estado.direccion() != a256);
+    }
+
+    // A second icon of an entry seen before draws it from disk; the same path changed on the NAS
+    // (another date or size) is asked again; a refused picture is not asked for again.
+    void laMiniaturaVieneDelDisco()
+    {
+        MiniaturasALaEspera fuente;
+        auto icono = [&fuente](const Entrada &entrada) {
+            auto estado = std::make_unique<EstadoDeMiniatura>();
+            estado->setFuente(&fuente);
+            estado->setLado(76);
+            estado->setProporcion(1);
+            estado->setEntrada(entrada);
+            return estado;
+        };
+        auto primero = icono(foto(u"/disco.jpg"_s));
+        fuente.responder(u"/disco.jpg"_s);
+        QTRY_VERIFY(!primero->direccion().isEmpty());
+        primero.reset();
+
+        const auto segundo = icono(foto(u"/disco.jpg"_s));
+        QCOMPARE(segundo->direccion().isEmpty(), false);
+        QCOMPARE(fuente.pedidas.size(), 1);
+
+        const auto cambiado = icono(foto(u"/disco.jpg"_s, 2000));
+        QVERIFY(cambiado->direccion().isEmpty());
+        QCOMPARE(fuente.pedidas.size(), 2);
+        fuente.responder(u"/disco.jpg"_s, false);
+        QTRY_COMPARE(fuente.enVuelo(), 0);
+        const auto otraVez = icono(foto(u"/disco.jpg"_s, 2000));
+        QVERIFY(otraVez->direccion().isEmpty());
+        QCOMPARE(fuente.pedidas.size(), 2);
+    }
+
+    // A handful on their way at once, in the order asked; an icon that stops wanting its picture
+    // withdraws it (cut when on its way, dropped when waiting) and frees its place.
+    void pocasALaVezYLasPasadasSeRetiran()
+    {
+        MiniaturasALaEspera fuente;
+        std::vector<std::unique_ptr<EstadoDeMiniatura>> iconos;
+        for (int i = 0; i < 10; ++i) {
+            iconos.push_back(std::make_unique<EstadoDeMiniatura>());
+            iconos.back()->setFuente(&fuente);
+            iconos.back()->setLado(76);
+            iconos.back()->setProporcion(1);
+            iconos.back()->setPedir(i != 9);
+            iconos.back()->setEntrada(foto(u"/f%1.jpg"_s.arg(i)));
+        }
+        QCOMPARE(fuente.pedidas.size(), FuenteDeMiniaturas::enVueloMaximo);
+        QCOMPARE(fuente.pedidas.first(), u"/f0.jpg@128"_s);
+
+        iconos[0]->setPedir(false); // on its way: cut
+        iconos[6]->setPedir(false); // waiting: never goes out
+        QCOMPARE(fuente.cortadas, QStringList{u"/f0.jpg"_s});
+        QTRY_COMPARE(fuente.pedidas.size(), FuenteDeMiniaturas::enVueloMaximo + 1);
+        QCOMPARE(fuente.pedidas.last(), u"/f4.jpg@128"_s);
+        for (const QString ruta : {u"/f1.jpg"_s, u"/f2.jpg"_s, u"/f3.jpg"_s, u"/f4.jpg"_s})
+            fuente.responder(ruta);
+        QTRY_COMPARE(fuente.pedidas.size(), 8);
+        QTRY_COMPARE(fuente.enVuelo(), 3);
+        QVERIFY(!fuente.pedidas.contains(u"/f6.jpg@128"_s));
+        QVERIFY(!fuente.pedidas.contains(u"/f9.jpg@128"_s));
+        QVERIFY(iconos[0]->direccion().isEmpty());
+        QVERIFY(!iconos[1]->direccion().isEmpty());
+        QCOMPARE(fuente.maximoEnVuelo(), FuenteDeMiniaturas::enVueloMaximo);
+
+        // Gone before its answer: the answer is dropped.
+        iconos[7].reset();
+        QCOMPARE(fuente.cortadas.last(), u"/f7.jpg"_s);
+        iconos[9]->setPedir(true);
+        QCOMPARE(fuente.pedidas.last(), u"/f9.jpg@128"_s);
+    }
+
+    // Rows on screen, plus one screen of rows ahead in the direction of the last move.
+    void ventanaDeMiniaturas_data()
+    {
+        QTest::addColumn<QList<double>>("posiciones");
+        QTest::addColumn<int>("primera");
+        QTest::addColumn<int>("ultima");
+        // 800 high, rows of 158 (6 rows on screen at most, 6 ahead), 9 columns.
+        QTest::newRow("al abrir") << QList<double>{-8} << 0 << 9 * 12;
+        QTest::newRow("bajando") << QList<double>{0, 1580} << 9 * 10 << 9 * 22;
+        QTest::newRow("subiendo") << QList<double>{3000, 1580} << 9 * 4 << 9 * 16;
+        QTest::newRow("subiendo cerca del principio") << QList<double>{600, 100} << 0 << 9 * 6;
+    }
+
+    void ventanaDeMiniaturas()
+    {
+        QFETCH(QList<double>, posiciones);
+        QFETCH(int, primera);
+        QFETCH(int, ultima);
+        VentanaDeMiniaturas ventana;
+        ventana.setAlto(800);
+        ventana.setAltoDeFila(158);
+        ventana.setColumnas(9);
+        for (const double y : posiciones)
+            ventana.setDesde(y);
+        QCOMPARE(ventana.primera(), primera);
+        QCOMPARE(ventana.ultima(), ultima);
     }
 
     void vitrina()

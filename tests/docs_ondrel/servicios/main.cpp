@@ -1,4 +1,5 @@
 #include "prueba_llevar.h"
+#include "prueba_miniaturas.h"
 #include "prueba_preferencias.h"
 #include "prueba_subidas.h"
 #include "prueba_transporte.h"
@@ -17,6 +18,10 @@ int main(int argc, char *argv[])
     {
         PruebaLlevar llevar;
         fallas += QTest::qExec(&llevar, argc, argv);
+    }
+    {
+        PruebaMiniaturas miniaturas;
+        fallas += QTest::qExec(&miniaturas, argc, argv);
     }
     {
         PruebaSubidas subidas;

@@ -407,9 +407,12 @@ void PruebaCuentas::quitarLaUnica()
     const CuentaNas cuenta = entrarEn(banco, *almacen, Banco::uno(), ana);
     banco.almacen->poner(CuentasNas::claveDirecciones(cuenta), QStringLiteral("{}"));
     QSignalSpy cambios(almacen.get(), &CuentasNas::cambio);
+    QSignalSpy quitadas(almacen.get(), &CuentasNas::quitada);
     const auto cliente = esperarTarea(almacen->quitar(cuenta, true));
     QVERIFY(cliente);
     QCOMPARE(cambios.count(), 1);
+    QCOMPARE(quitadas.count(), 1);
+    QCOMPARE(quitadas.first().first().value<CuentaNas>(), cuenta);
     QVERIFY(almacen->lista().isEmpty());
     QVERIFY(!almacen->activa());
     QVERIFY(!banco.almacen->valor(claves::cuentas));
@@ -486,8 +489,10 @@ void PruebaCuentas::quitarFallidoConservaLaSesion()
     banco.almacen->negarEscrituraDe(negada == QLatin1String("cuentas")    ? claves::cuentas
                                     : negada == QLatin1String("servidor") ? claves::servidor
                                                                          : CuentasNas::claveDirecciones(deAna));
+    QSignalSpy quitadas(almacen.get(), &CuentasNas::quitada);
     QVERIFY_THROWS_EXCEPTION(ErrorAlmacen, esperarTarea(almacen->quitar(deAna, unica)));
     banco.almacen->negarEscrituraDe({});
+    QCOMPARE(quitadas.count(), 0);
 
     QVERIFY(banco.almacen->valor(CuentasNas::claveRenovacion(deAna)));
     QCOMPARE(*banco.almacen->valor(CuentasNas::claveRenovacion(deAna)), antes.value(CuentasNas::claveRenovacion(deAna)));
