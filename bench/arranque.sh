@@ -8,10 +8,18 @@
 # Usage: bench/arranque.sh [build folder, default build/normal] [runs, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mkdir -p "${1:-build/normal}"
 construccion=$(cd "${1:-build/normal}" && pwd)
 vueltas=${2:-5}
 
 if [[ -z "${DENTRO_DE_LA_SESION:-}" ]]; then
+  # What a fresh machine lacks comes first; ccache only where the machine has it.
+  bash scripts/instalar-dependencias.sh
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+  fi
+  cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$construccion" --target Docs docs-cli servidor_prueba -j 3 >/dev/null
   trabajo=$(mktemp -d)
   chmod 700 "$trabajo"
   trap 'rm -rf "$trabajo"' EXIT

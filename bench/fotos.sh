@@ -10,7 +10,12 @@ cd "$(dirname "$0")/.."
 construccion=${1:-build/bench}
 vueltas=${2:-3}
 
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-$(command -v ccache || true)}
+# What a fresh machine lacks (the compilers, Qt, the icon fonts) comes first.
+bash scripts/instalar-dependencias.sh
+# ccache speeds a rebuild up where the machine has it; the benchmark does not need it.
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+fi
 cmake -S . -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$construccion" --target bench_fotos servidor_prueba -j 3 >/dev/null
 servidor="$construccion/servidor_prueba/servidor_prueba"
