@@ -125,7 +125,7 @@ Entrada LectorDeCarpeta::entrada()
         saltarValor(2);
         tipo("entrada");
     }
-    std::optional<QString> nombre, ruta;
+    std::optional<TextoLeido> nombre, ruta;
     bool carpeta = false;
     qint64 tamano = 0;
     std::optional<qint64> modificado;
@@ -134,17 +134,17 @@ Entrada LectorDeCarpeta::entrada()
         if (esClave(clave, "nombre")) {
             if (esNulo())
                 tipo("nombre");
-            nombre = texto();
+            nombre = textoLeido();
         } else if (esClave(clave, "ruta")) {
             if (esNulo())
                 tipo("ruta");
-            ruta = texto();
+            ruta = textoLeido();
         } else if (esClave(clave, "carpeta")) {
             carpeta = esNulo() ? false : booleano();
         } else if (esClave(clave, "tamano")) {
             tamano = esNulo() ? 0 : entero().value_or(0);
         } else if (esClave(clave, "modificado")) {
-            modificado = esNulo() ? std::nullopt : Entrada::leerFecha(texto());
+            modificado = esNulo() ? std::nullopt : fecha();
         } else if (esClave(clave, "tipo")) {
             tipoMime = esNulo() ? QString() : tipoConocido();
         } else {
@@ -155,7 +155,69 @@ Entrada LectorDeCarpeta::entrada()
         tipo("nombre");
     if (!ruta)
         tipo("ruta");
-    return Entrada(std::move(*nombre), std::move(*ruta), carpeta, tamano, modificado, std::move(tipoMime));
+    QString textoRuta = ruta->aTexto();
+    QString textoNombre = nombreDentroDeRuta(*nombre, *ruta, textoRuta);
+    return Entrada(std::move(textoNombre), std::move(textoRuta), carpeta, tamano, modificado, std::move(tipoMime));
+}
+
+LectorDeCarpeta::TextoLeido LectorDeCarpeta::textoLeido()
+{
+    TextoLeido leido;
+    const char *antes = m_p;
+    if (!textoCrudo(leido.crudo)) {
+        m_p = antes;
+        leido.decodificado = texto();
+        leido.crudo = {};
+    }
+    return leido;
+}
+
+QString LectorDeCarpeta::TextoLeido::aTexto() const
+{
+    return crudo.data() ? QString::fromUtf8(crudo) : decodificado;
+}
+
+// An entry's path nearly always ends in "/" and its name: the name is then the end of the path's
+// own text, one allocation instead of two for each entry of a large folder.
+QString LectorDeCarpeta::nombreDentroDeRuta(const TextoLeido &nombre, const TextoLeido &ruta, QString &textoRuta)
+{
+    const QByteArrayView n = nombre.crudo;
+    const QByteArrayView r = ruta.crudo;
+    if (!n.data() || !r.data() || n.isEmpty() || r.size() <= n.size() || r[r.size() - n.size() - 1] != '/'
+        || !r.endsWith(n))
+        return nombre.aTexto();
+    // UTF-16 units of the (valid UTF-8) name: one per sequence, two for those past U+FFFF.
+    qsizetype unidades = 0;
+    for (const char c : n) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xc0) != 0x80)
+            unidades += b >= 0xf0 ? 2 : 1;
+    }
+    QString::DataPointer &datos = textoRuta.data_ptr();
+    if (!datos.d_ptr() || unidades >= datos.size)
+        return nombre.aTexto();
+    datos.d_ptr()->ref();
+    return QString(QString::DataPointer(datos.d_ptr(), datos.data() + datos.size - unidades, unidades));
+}
+
+// A date without escapes is read from its bytes, without a text of its own.
+std::optional<qint64> LectorDeCarpeta::fecha()
+{
+    const char *antes = m_p;
+    QByteArrayView crudo;
+    if (textoCrudo(crudo) && crudo.size() <= 64) {
+        std::array<char16_t, 64> unidades;
+        bool ascii = true;
+        for (qsizetype i = 0; i < crudo.size(); ++i) {
+            const auto b = static_cast<unsigned char>(crudo[i]);
+            ascii = ascii && b < 0x80;
+            unidades[i] = b;
+        }
+        if (ascii)
+            return Entrada::leerFecha(QStringView(unidades.data(), crudo.size()));
+    }
+    m_p = antes;
+    return Entrada::leerFecha(texto());
 }
 
 template<typename AlMiembro>

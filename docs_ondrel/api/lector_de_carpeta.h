@@ -23,6 +23,17 @@ private:
     Contenido listado();
     Entrada entrada();
 
+    // A text as its raw bytes while it has no escapes, or else decoded.
+    struct TextoLeido
+    {
+        QByteArrayView crudo;
+        QString decodificado;
+        QString aTexto() const;
+    };
+    TextoLeido textoLeido();
+    static QString nombreDentroDeRuta(const TextoLeido &nombre, const TextoLeido &ruta, QString &textoRuta);
+    std::optional<qint64> fecha();
+
     // One JSON value of a known kind, or any value skipped.
     QString texto();
     QString tipoConocido();

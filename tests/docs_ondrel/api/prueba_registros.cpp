@@ -407,6 +407,9 @@ void PruebaRegistros::lectorDeCarpeta_data()
         {"entradas nulas", R"({"ruta":"/a","entradas":null})"},
         {"clave repetida", R"({"ruta":"/a","entradas":[{"nombre":"a","nombre":"b","ruta":"/a/b"}]})"},
         {"clave con escape", R"({"ruta":"/a","entradas":[{"nomb\u0072e":"a","ruta":"/a/a"}]})"},
+        {"nombre al final de la ruta", "{\"ruta\":\"/a\",\"entradas\":[{\"nombre\":\"a\xc3\xb1o \xf0\x9f\x98\x80\",\"ruta\":\"/a/a\xc3\xb1o \xf0\x9f\x98\x80\"},{\"ruta\":\"/a/b\",\"nombre\":\"b\"}]}"},
+        {"nombre casi al final", R"({"ruta":"/a","entradas":[{"nombre":"b","ruta":"/a/ab"},{"nombre":"a","ruta":"a"},{"nombre":"a","ruta":"/a"},{"nombre":"","ruta":"/a/"},{"nombre":"\u0062","ruta":"/a/b"},{"nombre":"b","ruta":"/a/\u0062"}]})"},
+        {"fecha con escape", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","modificado":"2024-05-01T10:00:00\u005a"},{"nombre":"b","ruta":"/a/b","modificado":"2024-05-01T10:00:00\u00e9"}]})"},
         {"fecha rara", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a","modificado":"2024-13-01T00:00:00Z"},{"nombre":"b","ruta":"/a/b","modificado":"ayer"}]})"},
         {"vacío", ""},
         {"lista", "[]"},
@@ -450,6 +453,17 @@ void PruebaRegistros::lectorDeCarpeta()
     const Contenido leido = LectorDeCarpeta::leer(json);
     QCOMPARE(leido.escribible(), esperado->escribible());
     QCOMPARE(leido.entradas(), esperado->entradas());
+    // A name may share its path's text: changing a copy of one leaves both as they were.
+    for (const Entrada &entrada : leido.entradas()) {
+        const QString nombre = entrada.nombre();
+        const QString ruta = entrada.ruta();
+        QString cambiado = entrada.nombre();
+        cambiado.prepend(u'~');
+        cambiado.append(u'~');
+        QCOMPARE(entrada.nombre(), nombre);
+        QCOMPARE(entrada.ruta(), ruta);
+        QCOMPARE(cambiado, u'~' + nombre + u'~');
+    }
 }
 
 void PruebaRegistros::fechas_data()
