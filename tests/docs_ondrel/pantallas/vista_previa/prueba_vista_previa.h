@@ -2,6 +2,7 @@
 
 #include "docs_ondrel/piezas/alcance_docs.h"
 #include "docs_ondrel/servicios/preferencias.h"
+#include "docs_ondrel/api/error_docs.h"
 #include "docs_ondrel/piezas/fuente_de_miniaturas.h"
 #include "entorno_de_servidor.h"
 
@@ -11,20 +12,38 @@
 #include <memory>
 
 
-// Thumbnails that are never drawn: it notes what was asked and answers an address that loads
-// nothing.
+// Thumbnails that are never drawn: it notes what was asked and refuses it, as a NAS with no
+// picture would; its pictures on disk go in a temporary folder.
 class MiniaturasAnotadas : public FuenteDeMiniaturas
 {
     Q_OBJECT
 
 public:
+    MiniaturasAnotadas()
+        : MiniaturasAnotadas(std::make_unique<QTemporaryDir>())
+    {
+    }
+
     QStringList pedidas;
-    QCoro::Task<QUrl> direccionDeMiniatura(QString ruta, int lado) override
+
+protected:
+    QCoro::Task<QByteArray> traer(QString ruta, int lado, QPointer<Corte> corte) override
     {
         Q_UNUSED(lado)
+        Q_UNUSED(corte)
         pedidas.append(ruta);
-        co_return QUrl();
+        throw ErrorDocs(QStringLiteral("no_existe"));
+        co_return {};
     }
+
+private:
+    explicit MiniaturasAnotadas(std::unique_ptr<QTemporaryDir> carpeta)
+        : FuenteDeMiniaturas(QStringLiteral("nas"), std::make_shared<CacheDeMiniaturas>(carpeta->path()))
+        , m_carpeta(std::move(carpeta))
+    {
+    }
+
+    std::unique_ptr<QTemporaryDir> m_carpeta;
 };
 
 // The preview: which page each file gets, where a step goes, and each page against the test
