@@ -1,23 +1,20 @@
 import QtQuick
 
 // The soft shadow of a rounded rectangle the size of this item, with corners of `radio`: `color`
-// inside, fading out over `difusion` pixels around the edge. `extension` (0 to 1) moves the fade
-// out of the rectangle, from half inside to all outside.
+// deep inside, fading over a few times `difusion` pixels around the edge.
 Item {
     id: resplandor
 
     property real difusion: 0
-    property real extension: 0
     property real radio: 0
     property color color: "black"
 
     ShaderEffect {
         anchors.fill: parent
-        anchors.margins: -resplandor.difusion
+        anchors.margins: -3 * resplandor.difusion
 
         readonly property size tamano: Qt.size(width, height)
         readonly property real difusion: resplandor.difusion
-        readonly property real extension: resplandor.extension
         readonly property real radio: resplandor.radio
         readonly property vector4d tinta: Qt.vector4d(resplandor.color.r, resplandor.color.g,
                                                       resplandor.color.b, resplandor.color.a)
