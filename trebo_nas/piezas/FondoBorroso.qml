@@ -41,6 +41,9 @@ Item {
         sourceItem: fondo.fuente
         visible: false
         live: true
+        // A quarter of the size: the blur's taps then lie about a pixel apart, and fine detail
+        // such as text leaves no stripes.
+        textureSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
     }
 
     Desenfoque {
