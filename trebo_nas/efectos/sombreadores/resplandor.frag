@@ -21,8 +21,10 @@ void main()
     float r = min(radio, min(mitad.x, mitad.y));
     vec2 q = p - (mitad - vec2(r));
     float distancia = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    float escala = max(1.2 * difusion, 0.5);
-    float cubre = 1.0 / (1.0 + exp(distancia / escala + 0.69));
+    // Round corners soften the falloff and lighten the edge; square ones keep it crisp.
+    float redondez = difusion > 0.0 ? min(1.0, radio / difusion) : 1.0;
+    float escala = max(0.4 * difusion + 0.2 * r, 0.5);
+    float cubre = 1.0 / (1.0 + exp(distancia / escala + mix(-0.2, 0.69, redondez)));
     cubre *= 1.0 - smoothstep(2.0 * difusion, borde, distancia);
     fragColor = vec4(tinta.rgb * tinta.a, tinta.a) * cubre * qt_Opacity;
 }
