@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 // Defined by each module's generated type registration; one line per QML module of the app.
+Q_DECL_IMPORT void qml_register_types_TreboNas_Efectos();
 Q_DECL_IMPORT void qml_register_types_TreboNas_Tema();
 Q_DECL_IMPORT void qml_register_types_TreboNas_Estilo();
 Q_DECL_IMPORT void qml_register_types_TreboNas_Piezas();
@@ -20,6 +21,7 @@ namespace {
 using Registro = void (*)();
 
 const Registro modulos[] = {
+    qml_register_types_TreboNas_Efectos,
     qml_register_types_TreboNas_Tema,
     qml_register_types_TreboNas_Estilo,
     qml_register_types_TreboNas_Piezas,

@@ -8,11 +8,11 @@ paquetes=(
   build-essential cmake ninja-build pkg-config git curl python3 time
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev
-  qt6-multimedia-dev qt6-pdf-dev qt6-5compat-dev qt6-translations-l10n
+  qt6-multimedia-dev qt6-pdf-dev qt6-shadertools-dev qt6-translations-l10n
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
-  qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtquick-shapes
   qml6-module-qtmultimedia
   qt6-qpa-plugins qt6-image-formats-plugins
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev libicu-dev libcurl4-openssl-dev

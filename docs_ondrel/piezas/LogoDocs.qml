@@ -1,6 +1,6 @@
 import QtQuick
 import DocsOndrel.Piezas
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Piezas
 
 // The app's logo in a square of side `lado`; `enMarco` sets it on a white rounded tile with a soft
@@ -16,14 +16,13 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: "Docs"
 
-    RectangularGlow {
+    Resplandor {
         visible: logo.enMarco
-        x: 0
         y: 0.04 * logo.lado
         width: logo.lado
         height: logo.lado
-        glowRadius: 0.12 * logo.lado / 2
-        cornerRadius: marco.radius + glowRadius
+        difusion: 0.12 * logo.lado / 2
+        radio: marco.radius
         color: Qt.rgba(0, 0, 0, 0.10)
     }
     Rectangle {

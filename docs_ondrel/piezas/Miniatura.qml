@@ -1,7 +1,7 @@
 import QtQuick
 import DocsOndrel.Piezas
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // A file's thumbnail over its kind tile: cropped to the square and cut to the tile's corners. The
@@ -33,12 +33,8 @@ Item {
         id: fotos
         anchors.fill: parent
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: fotos.width
-                height: fotos.height
-                radius: miniatura.radio
-            }
+        layer.effect: Recorte {
+            radio: miniatura.radio
         }
 
         Image {

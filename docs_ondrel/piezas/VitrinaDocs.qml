@@ -1,6 +1,6 @@
 import QtQuick
 import DocsOndrel.Piezas
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // The showcase of the sign-in cover: five file cards scattered around the framed logo, in a square
@@ -31,13 +31,12 @@ Item {
             height: modelData.lado
             rotation: modelData.giro
 
-            RectangularGlow {
-                x: 0
+            Resplandor {
                 y: 0.08 * tarjeta.width
                 width: tarjeta.width
                 height: tarjeta.height
-                glowRadius: 0.3 * tarjeta.width / 2
-                cornerRadius: fondo.radius + glowRadius
+                difusion: 0.3 * tarjeta.width / 2
+                radio: fondo.radius
                 color: Qt.rgba(0, 0, 0, 0.08)
             }
             Rectangle {

@@ -69,7 +69,7 @@ cp -r "$compilado/qml/." "$docs/qml/"
 for p in platforms imageformats iconengines tls styles multimedia networkinformation; do
   [ -d "$qt/plugins/$p" ] && cp -r "$qt/plugins/$p" "$docs/plugins/"
 done
-for m in QtQml QtQuick QtCore QtMultimedia Qt5Compat; do
+for m in QtQml QtQuick QtCore QtMultimedia; do
   [ -d "$qt/qml/$m" ] && cp -r "$qt/qml/$m" "$docs/qml/"
 done
 find "$docs" \( -name '*.a' -o -name '*.qmltypes' -o -name '*.prl' \) -delete

@@ -1,6 +1,6 @@
 import QtQuick
 import TreboNas.Piezas
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 
 // What lies behind a panel, blurred and cut to the panel's rounded shape: the part of `fuente`
 // under this item, with a Gaussian blur of `sigma`. Nothing without a source.
@@ -41,36 +41,30 @@ Item {
         sourceItem: fondo.fuente
         visible: false
         live: true
+        // A quarter of the size: the blur's taps then lie about a pixel apart, and fine detail
+        // such as text leaves no stripes.
+        textureSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
     }
 
-    Item {
+    Desenfoque {
         id: borroso
         anchors.fill: parent
-        visible: false
-
-        FastBlur {
-            anchors.fill: parent
-            source: captura
-            radius: Math.min(64, fondo.sigma * 2.5)
-            transparentBorder: false
-        }
+        source: captura
+        radio: Math.min(64, fondo.sigma * 2.5)
     }
 
-    Item {
-        id: forma
+    ShaderEffectSource {
+        id: capaBorrosa
         anchors.fill: parent
+        sourceItem: borroso
+        hideSource: true
         visible: false
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.bottomMargin: fondo.radioAbajo === 0 ? -fondo.radioArriba : 0
-            radius: fondo.radioArriba
-        }
     }
 
-    OpacityMask {
+    Recorte {
         anchors.fill: parent
-        source: borroso
-        maskSource: forma
+        source: capaBorrosa
+        radioArriba: fondo.radioArriba
+        radioAbajo: fondo.radioAbajo
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import TreboNas.Piezas
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // A rounded card of rows (settings, dialogs): rows stacked one under the other and cut to the
@@ -24,12 +24,8 @@ Rectangle {
         anchors.margins: 1
         // Cutting to the corners needs the GPU; the software renderer shows the rows uncut.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: interior.width
-                height: interior.height
-                radius: grupo.radius - 1
-            }
+        layer.effect: Recorte {
+            radio: grupo.radius - 1
         }
 
         Column {

@@ -1,7 +1,7 @@
 import QtQuick
 import TreboNas.Piezas
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // The frosted sheet of the phone door that holds the form. It is dragged by its top strip, or by
@@ -37,10 +37,10 @@ Item {
         }
     }
 
-    RectangularGlow {
+    Resplandor {
         anchors.fill: parent
-        glowRadius: 20
-        cornerRadius: 36 + glowRadius
+        difusion: 20
+        radio: 36
         color: Qt.rgba(0, 0, 0, 0.18 * (hoja.estado ? hoja.estado.avance : 0))
     }
 

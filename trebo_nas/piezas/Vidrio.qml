@@ -1,6 +1,6 @@
 import QtQuick
 import TreboNas.Piezas
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // A frosted-glass panel: a translucent rounded surface with a thin edge and two soft shadows,
@@ -15,22 +15,20 @@ Item {
     implicitWidth: caja.children.length > 0 ? caja.children[0].implicitWidth : 0
     implicitHeight: caja.children.length > 0 ? caja.children[0].implicitHeight : 0
 
-    RectangularGlow {
-        x: 0
+    Resplandor {
         y: Tema.vidrio.caidaLejos
         width: vidrio.width
         height: vidrio.height
-        glowRadius: Tema.vidrio.desenfoqueLejos / 2
-        cornerRadius: vidrio.radio + glowRadius
+        difusion: Tema.vidrio.desenfoqueLejos / 2
+        radio: vidrio.radio
         color: Tema.vidrio.sombraLejos
     }
-    RectangularGlow {
-        x: 0
+    Resplandor {
         y: Tema.vidrio.caidaCerca
         width: vidrio.width
         height: vidrio.height
-        glowRadius: Tema.vidrio.desenfoqueCerca / 2
-        cornerRadius: vidrio.radio + glowRadius
+        difusion: Tema.vidrio.desenfoqueCerca / 2
+        radio: vidrio.radio
         color: Tema.vidrio.sombraCerca
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 import DocsOndrel.Piezas
 import DocsOndrel.Acciones
@@ -39,14 +39,12 @@ Item {
         ancho: propio * ajuste + 32
         alto: hoja.implicitHeight / Screen.devicePixelRatio * ajuste + 32
 
-        RectangularGlow {
+        Resplandor {
             x: hoja.x
             y: hoja.y
             width: hoja.width
             height: hoja.height
-            glowRadius: 18 * vista.zoom
-            spread: 0
-            cornerRadius: glowRadius
+            difusion: 18 * vista.zoom
             color: Qt.rgba(0, 0, 0, 0.12)
         }
         Image {

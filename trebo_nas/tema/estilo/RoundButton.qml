@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
+import TreboNas.Efectos
 import TreboNas.Tema
 
 // The floating action button: the accent colour with a soft shadow, 56 pixels square, or 40 high
@@ -57,13 +57,13 @@ T.RoundButton {
         implicitWidth: control.extendido ? 80 : 56
         implicitHeight: control.extendido ? 40 : 56
 
-        DropShadow {
-            anchors.fill: fondo
-            source: fondo
+        Resplandor {
+            width: fondo.width
+            height: fondo.height
+            y: control.down ? 2 : 1
+            radio: control.radius
+            difusion: control.down ? 6 : 3
             color: Qt.rgba(0, 0, 0, 0.25)
-            verticalOffset: control.down ? 2 : 1
-            radius: control.down ? 6 : 3
-            samples: 13
         }
         Rectangle {
             id: fondo

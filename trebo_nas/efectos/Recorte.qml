@@ -1,0 +1,14 @@
+import QtQuick
+
+// `source` (a texture provider: a layer, an image, a ShaderEffectSource) cut to a rounded
+// rectangle: top corners of `radioArriba`, bottom ones of `radioAbajo`. As an item's
+// `layer.effect` it cuts the item itself.
+ShaderEffect {
+    property var source
+    property real radio: 0
+    property real radioArriba: radio
+    property real radioAbajo: radio
+    readonly property size tamano: Qt.size(width, height)
+
+    fragmentShader: "qrc:/qt/qml/TreboNas/Efectos/sombreadores/recorte.frag.qsb"
+}
