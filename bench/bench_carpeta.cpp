@@ -6,6 +6,7 @@
 // scroll), and
 // the share of frames on time while the list scrolls from top to bottom.
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "entrar_para_medir.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -31,12 +32,6 @@ namespace {
 
 constexpr int cuadroMs = 1000 / 60;
 
-QCoro::Task<> entrar(ClienteNasDocs *nas, QString usuario, QString clave, bool *listo)
-{
-    co_await nas->entrar(usuario, clave);
-    *listo = true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,10 +48,7 @@ int main(int argc, char **argv)
     opciones.base = QUrl(QString::fromLocal8Bit(argv[1]));
     opciones.red = &red;
     ClienteNasDocs nas(opciones);
-    bool dentro = false;
-    entrar(&nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), &dentro);
-    while (!dentro)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    entrarParaMedir(nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     QTemporaryDir carpeta;
     Preferencias preferencias(std::make_unique<QSettings>(carpeta.filePath(u"p.ini"_s), QSettings::IniFormat));

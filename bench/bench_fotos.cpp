@@ -10,6 +10,7 @@
 // over the same thumbnails): its first screen and the requests it made. Peak resident memory
 // last.
 #include "docs_ondrel/api/cliente_nas_docs.h"
+#include "entrar_para_medir.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 #include "docs_ondrel/piezas/estado_de_miniatura.h"
@@ -85,12 +86,6 @@ int hacerFotos(const QString &carpeta, int cuantas)
     return 0;
 }
 
-QCoro::Task<> entrar(ClienteNasDocs *nas, QString usuario, QString clave, bool *listo)
-{
-    co_await nas->entrar(usuario, clave);
-    *listo = true;
-}
-
 qint64 residentePicoKib()
 {
     QFile estado(u"/proc/self/status"_s);
@@ -162,10 +157,7 @@ int main(int argc, char **argv)
     opciones.base = QUrl(QString::fromLocal8Bit(argv[1]));
     opciones.red = &red;
     ClienteNasDocs nas(opciones);
-    bool dentro = false;
-    entrar(&nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), &dentro);
-    while (!dentro)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    entrarParaMedir(nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
 
     QTemporaryDir carpeta;
     Preferencias preferencias(std::make_unique<QSettings>(carpeta.filePath(u"p.ini"_s), QSettings::IniFormat));
