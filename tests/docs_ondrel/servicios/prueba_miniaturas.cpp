@@ -79,7 +79,8 @@ Entrada PruebaMiniaturas::subir(const QString &nombre, const QByteArray &bytes)
     const QString id = QString::number(QRandomGenerator::global()->generate64(), 16);
     const AvanceDeSubida avance = esperarTarea(
         m_entorno.docs->subirTramo(m_entorno.lugar, nombre, 0, bytes.size(), id, origen, bytes.size()));
-    for (const Entrada &entrada : esperarTarea(m_entorno.docs->carpeta(m_entorno.lugar)).entradas()) {
+    const auto listado = esperarTarea(m_entorno.docs->carpeta(m_entorno.lugar));
+    for (const Entrada &entrada : listado.entradas()) {
         if (avance.ruta && entrada.ruta() == *avance.ruta)
             return entrada;
     }
