@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QCoroSignal>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -60,6 +61,9 @@ QCoro::Task<QVariant> CuadrosEnQml::preguntar(QString archivo, QVariantMap propi
     QQmlEngine *motor = contexto ? qmlEngine(contexto) : nullptr;
     if (!motor || !contexto->window())
         co_return QVariant();
+    // A closing pop-up leaves the focus on the window itself: it goes back to where it was (the
+    // list, mostly), so the keys keep working after the answer.
+    const QPointer<QQuickItem> conFoco = contexto->window()->activeFocusItem();
     auto respuesta = std::make_unique<RespuestaDeCuadro>();
     propiedades.insert(u"respuesta"_s, QVariant::fromValue(respuesta.get()));
     propiedades.insert(u"parent"_s, QVariant::fromValue(contexto->window()->contentItem()));
@@ -78,6 +82,8 @@ QCoro::Task<QVariant> CuadrosEnQml::preguntar(QString archivo, QVariantMap propi
     QMetaObject::invokeMethod(cuadro, "abrir");
     RespuestaDeCuadro *esperada = respuesta.get();
     const QVariant valor = co_await qCoro(esperada, &RespuestaDeCuadro::respondido);
+    if (conFoco && conFoco->isVisible() && conFoco->isEnabled())
+        conFoco->forceActiveFocus(Qt::PopupFocusReason);
     co_return valor;
 }
 

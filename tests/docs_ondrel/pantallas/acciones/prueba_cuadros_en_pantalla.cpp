@@ -19,7 +19,8 @@ namespace {
 const QByteArray ventanaQml = R"(
 import QtQuick
 import QtQuick.Controls
-ApplicationWindow {
+// A plain window, as the app's: a closing pop-up gives the focus to the window itself.
+Window {
     width: 1280
     height: 800
     visible: true
@@ -28,7 +29,13 @@ ApplicationWindow {
     StackView {
         id: seccion
         anchors.fill: parent
-        initialItem: Item { id: pantalla }
+        focus: true
+        initialItem: FocusScope {
+            id: pantalla
+            focus: true
+            property alias lista: lista
+            Item { id: lista; width: 10; height: 10; focus: true }
+        }
     }
 }
 )";
@@ -99,6 +106,8 @@ void PruebaCuadrosEnPantalla::confirmarEliminar()
 void PruebaCuadrosEnPantalla::pedirNombreSeleccionaSinExtension()
 {
     CuadrosEnQml cuadros(m_pantalla, nullptr);
+    auto *lista = m_pantalla->property("lista").value<QQuickItem *>();
+    lista->forceActiveFocus();
     EnCurso<std::optional<QString>> nombre(cuadros.pedirNombre(u"Save"_s, u"photo.jpg"_s, u"Rename"_s));
     QTRY_VERIFY(abierto("CuadroDeNombre"));
     QObject *cuadro = abierto("CuadroDeNombre");
@@ -118,6 +127,8 @@ void PruebaCuadrosEnPantalla::pedirNombreSeleccionaSinExtension()
     QCOMPARE(campo->property("text").toString(), u"beach.jpg"_s);
     QTest::keyClick(m_pantalla->window(), Qt::Key_Return);
     QCOMPARE(esperarAlgo(nombre), std::optional<QString>(u"beach.jpg"_s));
+    // The keys go back to the list the dialog was opened from.
+    QVERIFY(lista->hasActiveFocus());
 
     EnCurso<std::optional<QString>> cancelado(cuadros.pedirNombre(u"Create"_s, u"untitled folder"_s, u"New Folder"_s));
     QTRY_VERIFY(abierto("CuadroDeNombre"));
@@ -126,6 +137,7 @@ void PruebaCuadrosEnPantalla::pedirNombreSeleccionaSinExtension()
     QVERIFY(!cancelado.terminada());
     QTest::keyClick(m_pantalla->window(), Qt::Key_Escape);
     QCOMPARE(esperarAlgo(cancelado), std::nullopt);
+    QVERIFY(lista->hasActiveFocus());
 }
 
 void PruebaCuadrosEnPantalla::elegirDestino()
