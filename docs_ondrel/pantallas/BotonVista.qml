@@ -37,6 +37,8 @@ ToolButton {
     Menu {
         id: menu
         y: boton.height
+        // The current order's arrow would push its name out of line with the others.
+        columnaDeIconos: true
 
         Opcion {
             text: qsTr("Icons")

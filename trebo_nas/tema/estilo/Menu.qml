@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import TreboNas.Tema
 
-// A menu on the raised surface, rounded 14 with the thin outline.
+// A menu on the raised surface, rounded 14 with the thin outline. With `columnaDeIconos`, every
+// item keeps an icon's room before its text, so texts line up when only some items have an icon.
 T.Menu {
     id: control
+
+    property bool columnaDeIconos: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding)

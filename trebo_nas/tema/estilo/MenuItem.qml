@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Templates as T
 import TreboNas.Tema
 
-// One entry of a menu: an optional icon of the icon font (`icon.name`), the text and, on a checkable
-// entry that is checked, a check mark at the end.
+// One entry of a menu: an optional icon of the icon font (`icon.name`; its room is kept in a menu with
+// `columnaDeIconos`), the text and, on a checkable entry that is checked, a check mark at the end.
 T.MenuItem {
     id: control
 
     readonly property color tinta: enabled ? Tema.grises.tinta : Tema.grises.tintaSuave
+    readonly property bool conIcono: icon.name !== "" || (menu !== null && menu.columnaDeIconos === true)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -34,7 +35,7 @@ T.MenuItem {
             Icono {
                 id: icono
                 anchors.verticalCenter: parent.verticalCenter
-                visible: control.icon.name !== ""
+                visible: control.conIcono
                 nombre: control.icon.name
                 lado: control.icon.width
                 color: control.enabled ? Tema.grises.tintaMedia : Tema.grises.tintaSuave
