@@ -32,9 +32,12 @@ CuadroDeEntrada {
                         leftPadding: 18
                         rightPadding: 18
                         Estilo.fondo: Tema.app.error
-                        focus: true
                         onClicked: cuadro.cerrar(true)
                         Keys.onReturnPressed: cuadro.cerrar(true)
+                        Keys.onEnterPressed: cuadro.cerrar(true)
+                        // The dialog's content is made as it opens, inside loaders that hold no
+                        // focus of their own: the default button takes it so Enter answers.
+                        Component.onCompleted: forceActiveFocus()
                     }
                     Button {
                         flat: true

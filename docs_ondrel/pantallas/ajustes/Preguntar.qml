@@ -47,10 +47,14 @@ CuadroDeEntrada {
                         }
                         Button {
                             highlighted: true
-                            focus: true
                             text: pregunta.boton
                             Estilo.fondo: Tema.app.error
                             onClicked: pregunta.cerrar(true)
+                            Keys.onReturnPressed: pregunta.cerrar(true)
+                            Keys.onEnterPressed: pregunta.cerrar(true)
+                            // The default button: it takes the focus as the dialog opens, so
+                            // Enter answers.
+                            Component.onCompleted: forceActiveFocus()
                         }
                     }
                 }

@@ -101,6 +101,18 @@ void PruebaCuadrosEnPantalla::confirmarEliminar()
     QTRY_VERIFY(abierto("CuadroEliminar"));
     QMetaObject::invokeMethod(abierto("CuadroEliminar"), "close");
     QVERIFY2(!esperarAlgo(descartado), "dismissing answers no");
+
+    // From the keyboard: Enter deletes, Escape does not.
+    EnCurso<bool> conEnter(cuadros.confirmarEliminar({a}));
+    QTRY_VERIFY(abierto("CuadroEliminar"));
+    QTRY_VERIFY(abierto("CuadroEliminar")->property("opened").toBool());
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Return);
+    QVERIFY2(esperarAlgo(conEnter), "Enter confirms");
+    EnCurso<bool> conEscape(cuadros.confirmarEliminar({a}));
+    QTRY_VERIFY(abierto("CuadroEliminar"));
+    QTRY_VERIFY(abierto("CuadroEliminar")->property("opened").toBool());
+    QTest::keyClick(m_pantalla->window(), Qt::Key_Escape);
+    QVERIFY2(!esperarAlgo(conEscape), "Escape answers no");
 }
 
 void PruebaCuadrosEnPantalla::pedirNombreSeleccionaSinExtension()

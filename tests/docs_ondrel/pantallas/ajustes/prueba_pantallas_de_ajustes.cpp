@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -112,6 +113,44 @@ void PruebaPantallasDeAjustes::componentes()
     QQmlComponent componente(motor.get(), QUrl(u"qrc:/qt/qml/DocsOndrel/Ajustes/%1.qml"_s.arg(archivo)));
     QTRY_VERIFY(!componente.isLoading());
     QVERIFY2(componente.isReady(), qPrintable(componente.errorString()));
+}
+
+// The settings' confirmation answers from the keyboard as it does to the mouse.
+void PruebaPantallasDeAjustes::preguntarConElTeclado_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("si");
+    QTest::newRow("Enter, the red button") << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void PruebaPantallasDeAjustes::preguntarConElTeclado()
+{
+    QFETCH(int, tecla);
+    QFETCH(bool, si);
+    QQmlComponent componente(motor.get());
+    componente.setData(R"(
+import QtQuick
+import DocsOndrel.Ajustes
+Window {
+    width: 420
+    height: 820
+    visible: true
+    property var respuesta
+    function abrir() { pregunta.preguntar("Remove Beto?", "", "Remove", (si) => respuesta = si); }
+    Preguntar { id: pregunta }
+}
+)",
+                       QUrl(u"qrc:/prueba_preguntar.qml"_s));
+    std::unique_ptr<QObject> ventana(componente.create());
+    QVERIFY2(ventana, qPrintable(componente.errorString()));
+    auto *quick = qobject_cast<QQuickWindow *>(ventana.get());
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    QMetaObject::invokeMethod(ventana.get(), "abrir");
+    QTRY_VERIFY(quick->activeFocusItem() && quick->activeFocusItem()->inherits("QQuickButton"));
+    QTest::keyClick(quick, Qt::Key(tecla));
+    QTRY_VERIFY(ventana->property("respuesta").isValid());
+    QCOMPARE(ventana->property("respuesta").toBool(), si);
 }
 
 void PruebaPantallasDeAjustes::cargan_data()

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void cleanup();
     void componentes_data();
     void componentes();
+    void preguntarConElTeclado_data();
+    void preguntarConElTeclado();
     void cargan_data();
     void cargan();
     void personasSePidenUnaVez();
