@@ -150,8 +150,8 @@ void CacheDeMiniaturas::leerCarpetaSiFalta()
         const QFileInfo info = it.fileInfo();
         if (!info.fileName().endsWith(parte))
             hallados.push_back({info.fileName(), info.size(), info.lastModified()});
-        else if (info.lastModified() < m_creada)
-            QFile::remove(info.filePath()); // left by a crash, not being written now
+        else if (info.lastModified() < m_creada.addSecs(-60))
+            QFile::remove(info.filePath()); // left by a crash; a younger one may be another cache's write
     }
     std::sort(hallados.begin(), hallados.end(), [](const Hallado &a, const Hallado &b) { return a.uso < b.uso; });
     std::lock_guard cerrojo(m_mutex);
