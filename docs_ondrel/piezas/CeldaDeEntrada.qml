@@ -11,6 +11,7 @@ Tocable {
     property bool seleccionando: false
     property FuenteDeMiniaturas miniaturas: null
     property bool pedirMiniatura: true
+    property real proporcion: Screen.devicePixelRatio
     readonly property string detalle: entrada ? Formato.detalle(entrada) : ""
 
     radio: 12
@@ -36,6 +37,7 @@ Tocable {
                 entrada: celda.entrada
                 miniaturas: celda.miniaturas
                 pedirMiniatura: celda.pedirMiniatura
+                proporcion: celda.proporcion
             }
             Rectangle {
                 // The mark sits on a disc of the page colour so it reads over a thumbnail.

@@ -13,6 +13,8 @@ Item {
     property FuenteDeMiniaturas miniaturas: null
     // False while the icon is out of the range the view wants pictures for.
     property bool pedirMiniatura: true
+    // The screen's pixel ratio; a view of many icons gives it once for all.
+    property real proporcion: Screen.devicePixelRatio
     readonly property int clase: entrada ? entrada.clase : Clase.Otro
 
     implicitWidth: lado
@@ -42,6 +44,7 @@ Item {
             radio: baldosa.radius
             fuente: icono.miniaturas
             pedir: icono.pedirMiniatura
+            proporcion: icono.proporcion
         }
     }
 }
