@@ -39,19 +39,22 @@ Tocable {
                 pedirMiniatura: celda.pedirMiniatura
                 proporcion: celda.proporcion
             }
-            Rectangle {
-                // The mark sits on a disc of the page colour so it reads over a thumbnail.
-                visible: celda.seleccionando
-                x: 76 - width + 4
-                y: 76 - height + 4
-                width: 22
-                height: 22
-                radius: 11
-                color: Tema.grises.fondoPagina
+            // Made only in selection mode: a grid makes and drops cells as it scrolls.
+            Loader {
+                active: celda.seleccionando
+                x: 76 - 22 + 4
+                y: 76 - 22 + 4
+                sourceComponent: Rectangle {
+                    // The mark sits on a disc of the page colour so it reads over a thumbnail.
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: Tema.grises.fondoPagina
 
-                MarcaDeSeleccion {
-                    anchors.fill: parent
-                    marcada: celda.seleccionada
+                    MarcaDeSeleccion {
+                        anchors.fill: parent
+                        marcada: celda.seleccionada
+                    }
                 }
             }
         }
