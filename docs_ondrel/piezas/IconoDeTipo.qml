@@ -38,6 +38,9 @@ Item {
     Loader {
         anchors.fill: parent
         active: !icono.sinMiniatura && icono.miniaturas !== null && AspectoDeClase.conMiniatura(icono.clase)
+        // Made over the next frames, after the tile: a grid scrolled several rows at once makes
+        // every new cell in that one frame, and the thumbnail's parts are the larger half of one.
+        asynchronous: true
         sourceComponent: Miniatura {
             entrada: icono.entrada
             lado: icono.lado
