@@ -120,10 +120,14 @@ bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
     for (QQuickItem *celda : contenido->childItems()) {
         if (!celda->isVisible() || celda->y() + celda->height() <= arriba || celda->y() >= abajo)
             continue;
-        // Not a cell with a thumbnail (the current cell's highlight).
+        // Not a cell (the current cell's highlight).
+        if (!celda->property("entrada").isValid())
+            continue;
+        // Every entry of the folder is a picture: a cell whose thumbnail is still being made
+        // is not ready.
         QQuickItem *imagen = imagenDe(celda);
         if (!imagen)
-            continue;
+            return false;
         auto *estado = imagen->parentItem()->parentItem()->findChild<EstadoDeMiniatura *>();
         if (!estado)
             return false;

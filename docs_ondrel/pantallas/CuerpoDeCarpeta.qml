@@ -98,6 +98,8 @@ FocusScope {
         objectName: "vistaIconos"
         readonly property real ancho: width - 32
         readonly property int columnas: Math.max(1, Math.ceil(ancho / 136))
+        // Read once for every cell: each reading of the screen's ratio is an object per cell.
+        readonly property real proporcion: Screen.devicePixelRatio
         anchors.fill: parent
         visible: cuerpo.iconos && cuerpo.estado.estado === EstadoCarpeta.Lista
         focus: cuerpo.iconos
@@ -142,6 +144,7 @@ FocusScope {
                 seleccionada: casilla.elegida
                 miniaturas: cuerpo.miniaturas
                 pedirMiniatura: casilla.index >= ventana.primera && casilla.index < ventana.ultima
+                proporcion: cuadricula.proporcion
                 focus: true
                 activeFocusOnTab: false
                 onTocado: {

@@ -11,6 +11,7 @@ Tocable {
     property bool seleccionando: false
     property FuenteDeMiniaturas miniaturas: null
     property bool pedirMiniatura: true
+    property real proporcion: Screen.devicePixelRatio
     readonly property string detalle: entrada ? Formato.detalle(entrada) : ""
 
     radio: 12
@@ -36,20 +37,24 @@ Tocable {
                 entrada: celda.entrada
                 miniaturas: celda.miniaturas
                 pedirMiniatura: celda.pedirMiniatura
+                proporcion: celda.proporcion
             }
-            Rectangle {
-                // The mark sits on a disc of the page colour so it reads over a thumbnail.
-                visible: celda.seleccionando
-                x: 76 - width + 4
-                y: 76 - height + 4
-                width: 22
-                height: 22
-                radius: 11
-                color: Tema.grises.fondoPagina
+            // Made only in selection mode: a grid makes and drops cells as it scrolls.
+            Loader {
+                active: celda.seleccionando
+                x: 76 - 22 + 4
+                y: 76 - 22 + 4
+                sourceComponent: Rectangle {
+                    // The mark sits on a disc of the page colour so it reads over a thumbnail.
+                    width: 22
+                    height: 22
+                    radius: 11
+                    color: Tema.grises.fondoPagina
 
-                MarcaDeSeleccion {
-                    anchors.fill: parent
-                    marcada: celda.seleccionada
+                    MarcaDeSeleccion {
+                        anchors.fill: parent
+                        marcada: celda.seleccionada
+                    }
                 }
             }
         }

@@ -13,6 +13,8 @@ Item {
     property FuenteDeMiniaturas miniaturas: null
     // False while the icon is out of the range the view wants pictures for.
     property bool pedirMiniatura: true
+    // The screen's pixel ratio; a view of many icons gives it once for all.
+    property real proporcion: Screen.devicePixelRatio
     readonly property int clase: entrada ? entrada.clase : Clase.Otro
 
     implicitWidth: lado
@@ -36,12 +38,16 @@ Item {
     Loader {
         anchors.fill: parent
         active: !icono.sinMiniatura && icono.miniaturas !== null && AspectoDeClase.conMiniatura(icono.clase)
+        // Made over the next frames, after the tile: a grid scrolled several rows at once makes
+        // every new cell in that one frame, and the thumbnail's parts are the larger half of one.
+        asynchronous: true
         sourceComponent: Miniatura {
             entrada: icono.entrada
             lado: icono.lado
             radio: baldosa.radius
             fuente: icono.miniaturas
             pedir: icono.pedirMiniatura
+            proporcion: icono.proporcion
         }
     }
 }

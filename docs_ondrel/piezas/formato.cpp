@@ -114,7 +114,10 @@ QString Formato::unir(const QStringList &partes)
 
 QString Formato::detalleDe(const Entrada &entrada, const QString &idioma, const QDateTime &ahora)
 {
-    return unir({entrada.modificado().isValid() ? fechaLegible(entrada.modificado(), idioma, ahora) : QString(),
+    // The text depends on the moment alone; a moment in UTC does not ask the time zone at each step
+    // (an icon view formats a date for every cell it makes).
+    const std::optional<qint64> modificado = entrada.modificadoMs();
+    return unir({modificado ? fechaLegible(QDateTime::fromMSecsSinceEpoch(*modificado, Qt::UTC), idioma, ahora) : QString(),
                  entrada.carpeta() ? QString() : tamanoLegible(entrada.tamano(), idioma)});
 }
 
@@ -130,7 +133,7 @@ QString Formato::tamano(qint64 bytes) const
 
 QString Formato::detalle(const Entrada &entrada) const
 {
-    return detalleDe(entrada, idiomas::actual(), QDateTime::currentDateTime());
+    return detalleDe(entrada, idiomas::actual(), QDateTime::currentDateTimeUtc());
 }
 
 QString Formato::detalleConLugar(const QString &donde, const Entrada &entrada) const

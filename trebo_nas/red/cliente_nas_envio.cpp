@@ -74,6 +74,9 @@ QCoro::Task<QJsonObject> ClienteNas::enviar(Pedido pedido, OpcionesDeEnvio opcio
             qCDebug(registroRed) << "plazo vencido en" << textoDeDireccion(direccion);
             co_return co_await sinConexion(std::move(pedido), opciones, std::move(unaVez));
         }
+        // Stopped by whoever asked: the address stays proven and in use.
+        if (recepcion.fin == Recepcion::Fin::cortada)
+            throw ErrorNas::sinConexion();
         if (recepcion.fin == Recepcion::Fin::sinRed) {
             qCDebug(registroRed) << "falla de red en" << textoDeDireccion(direccion);
             co_return co_await sinConexion(std::move(pedido), opciones, std::move(unaVez));

@@ -115,6 +115,10 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
     }
     if (!vigilada)
         co_return recepcion; // sinRed: its access manager is gone
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        recepcion.fin = Recepcion::Fin::cortada;
+        co_return recepcion;
+    }
     const QVariant estado = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!estado.isValid() || !respuestaEntera(reply->error())) {
         recepcion.fin = Recepcion::Fin::sinRed;

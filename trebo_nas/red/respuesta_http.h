@@ -28,12 +28,13 @@ TREBO_RED_EXPORT std::optional<QJsonValue> jsonDelCuerpo(const QByteArray &cuerp
 // How waiting for an answer ended.
 struct TREBO_RED_EXPORT Recepcion
 {
-    enum class Fin { completa, sinRed, plazoVencido };
+    enum class Fin { completa, sinRed, plazoVencido, cortada };
     Fin fin = Fin::sinRed;
     RespuestaHttp respuesta; // only when `fin` is `completa`
 };
 
 // Waits for the whole answer of `reply` (body included) for at most `plazo`, aborting it when the
 // limit passes. Takes ownership of the reply. A reply without an HTTP status (DNS, refused
-// connection, TLS failure, connection cut mid-answer) ends as `sinRed`.
+// connection, TLS failure, connection cut mid-answer) ends as `sinRed`; one aborted on this side
+// before it finished (its owner stopped it) as `cortada`, which says nothing of the network.
 TREBO_RED_EXPORT QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milliseconds plazo);

@@ -211,9 +211,10 @@ void PruebaMiniaturas::seBorraConLaCuenta()
 }
 
 // The icon scrolls away while its thumbnail is on its way: the request is cut (the server holds
-// it, so only an abort ends it) and nothing is drawn or stored. Asked again, it arrives at the
-// thumbnail's size and is kept; a second visit, also after a restart, draws it from disk with no
-// request.
+// it, so only an abort ends it) and nothing is drawn or stored. The cut says nothing of the
+// network: the next request goes to the proven address with no new identity check. Asked again,
+// the thumbnail arrives at its size and is kept; a second visit, also after a restart, draws it
+// from disk with no request.
 void PruebaMiniaturas::laPasadaSeCortaEnCamino()
 {
     QImage imagen(900, 600, QImage::Format_RGB32);
@@ -230,6 +231,7 @@ void PruebaMiniaturas::laPasadaSeCortaEnCamino()
     MiniaturasDelCliente fuente(m_entorno.docs.get(), u"nas"_s, cache);
     const QString miniatura = u"/api/docs/miniatura"_s;
     const int antes = m_entorno.servidor->pedidosA(miniatura);
+    const int pruebasAntes = m_entorno.servidor->pedidosA(u"/api/salud"_s);
     m_entorno.servidor->colgarEn(miniatura);
     const auto estado = icono(&fuente, foto);
     QTRY_COMPARE(m_entorno.servidor->pedidosA(miniatura), antes + 1);
@@ -244,6 +246,7 @@ void PruebaMiniaturas::laPasadaSeCortaEnCamino()
     estado->setPedir(true);
     QTRY_VERIFY(!estado->direccion().isEmpty());
     QCOMPARE(m_entorno.servidor->pedidosA(miniatura), antes + 2);
+    QCOMPARE(m_entorno.servidor->pedidosA(u"/api/salud"_s), pruebasAntes);
     const QSize tamano = QImageReader(estado->direccion().toLocalFile()).size();
     QCOMPARE(qMax(tamano.width(), tamano.height()), 128);
 

@@ -1,6 +1,7 @@
 #version 440
 // The source cut to a rounded rectangle: top corners of `radioArriba`, bottom ones of
-// `radioAbajo`, with an edge one pixel soft.
+// `radioAbajo`, with an edge one pixel soft. `parte` is the part of the source drawn (x, y, width
+// and height, in fractions of the source).
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
@@ -9,6 +10,7 @@ layout(std140, binding = 0) uniform buf {
     vec2 tamano;
     float radioArriba;
     float radioAbajo;
+    vec4 parte;
 };
 layout(binding = 1) uniform sampler2D source;
 
@@ -22,5 +24,5 @@ void main()
     vec2 q = p - (mitad - vec2(r));
     float distancia = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     float cubre = clamp(0.5 - distancia, 0.0, 1.0);
-    fragColor = texture(source, qt_TexCoord0) * cubre * qt_Opacity;
+    fragColor = texture(source, parte.xy + qt_TexCoord0 * parte.zw) * cubre * qt_Opacity;
 }
