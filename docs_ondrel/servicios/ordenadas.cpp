@@ -3,7 +3,10 @@
 #include "preferencias.h"
 
 #include <QDateTime>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -117,6 +120,105 @@ void ordenarPorNombre(Clave *inicio, Clave *fin, qsizetype nivel, const char16_t
     }
 }
 
+// Below this many entries a step stays on its own thread: the others would cost more than they save.
+constexpr qsizetype porPieza = 8192;
+
+// How many pieces a step over `cuantas` entries is cut into: more than there are threads, so that
+// those that get less of the processor (a busy machine) do not hold the others back.
+qsizetype partesPara(qsizetype cuantas)
+{
+    const qsizetype hilos = QThreadPool::globalInstance()->maxThreadCount();
+    return hilos < 2 ? 1 : std::min<qsizetype>(4 * hilos, cuantas / porPieza);
+}
+
+// Runs `trabajo` on every piece, on the thread pool and on this thread; a single piece right here.
+template<typename Piezas, typename Trabajo>
+void enPartes(Piezas &piezas, Trabajo trabajo)
+{
+    if (piezas.size() == 1)
+        trabajo(piezas.front());
+    else
+        QtConcurrent::blockingMap(piezas, trabajo);
+}
+
+// The entries [desde, hasta) whose keys one piece computes, in a buffer of its own.
+struct Pieza
+{
+    qsizetype desde = 0;
+    qsizetype hasta = 0;
+    std::vector<char16_t> buffer;
+};
+
+// Sorts a large run by cutting it at keys taken from an even sample of it: each key goes to the
+// part its place among them gives, and the parts are sorted at once, each by `ordenar`, which must
+// sort as `antes` compares.
+template<typename Antes, typename Ordenar>
+void ordenarEnPartes(Clave *inicio, Clave *fin, Antes antes, Ordenar ordenar)
+{
+    const qsizetype total = fin - inicio;
+    const qsizetype partes = partesPara(total);
+    if (partes < 2) {
+        ordenar(inicio, fin);
+        return;
+    }
+    std::vector<Clave> muestra;
+    const qsizetype enMuestra = partes * 32;
+    muestra.reserve(enMuestra);
+    for (qsizetype i = 0; i < enMuestra; ++i)
+        muestra.push_back(inicio[total * i / enMuestra]);
+    std::sort(muestra.begin(), muestra.end(), antes);
+    std::vector<Clave> cortes;
+    for (qsizetype i = 1; i < partes; ++i)
+        cortes.push_back(muestra[enMuestra * i / partes]);
+
+    // Each piece of the run counts how many of its keys go to each part, then copies them there.
+    struct Reparto
+    {
+        qsizetype desde = 0;
+        qsizetype hasta = 0;
+        std::vector<quint16> destinos;
+        std::vector<qsizetype> cuantas;
+    };
+    std::vector<Reparto> repartos(partes);
+    for (qsizetype i = 0; i < partes; ++i) {
+        repartos[i].desde = total * i / partes;
+        repartos[i].hasta = total * (i + 1) / partes;
+    }
+    enPartes(repartos, [&](Reparto &r) {
+        r.cuantas.assign(partes, 0);
+        r.destinos.resize(r.hasta - r.desde);
+        for (qsizetype i = r.desde; i < r.hasta; ++i) {
+            const auto parte = quint16(std::upper_bound(cortes.begin(), cortes.end(), inicio[i], antes) - cortes.begin());
+            r.destinos[i - r.desde] = parte;
+            ++r.cuantas[parte];
+        }
+    });
+    // Where each piece's keys of each part go: parts one after another, pieces in order in each.
+    std::vector<qsizetype> comienzos(partes + 1, 0);
+    for (qsizetype parte = 0; parte < partes; ++parte) {
+        qsizetype enLaParte = 0;
+        for (Reparto &r : repartos) {
+            const qsizetype cuantas = r.cuantas[parte];
+            r.cuantas[parte] = comienzos[parte] + enLaParte;
+            enLaParte += cuantas;
+        }
+        comienzos[parte + 1] = comienzos[parte] + enLaParte;
+    }
+    std::vector<Clave> repartidas(total);
+    enPartes(repartos, [&](Reparto &r) {
+        for (qsizetype i = r.desde; i < r.hasta; ++i)
+            repartidas[r.cuantas[r.destinos[i - r.desde]]++] = inicio[i];
+    });
+    std::vector<qsizetype> porParte(partes);
+    std::iota(porParte.begin(), porParte.end(), 0);
+    enPartes(porParte, [&](qsizetype parte) {
+        Clave *a = repartidas.data() + comienzos[parte];
+        Clave *b = repartidas.data() + comienzos[parte + 1];
+        ordenar(a, b);
+        std::copy(a, b, inicio + comienzos[parte]);
+    });
+}
+
 } // namespace
 
 QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden orden, bool creciente)
@@ -125,59 +227,85 @@ QList<Entrada> Preferencias::ordenadas(const QList<Entrada> &entradas, Orden ord
     // before 1 CE is -1.
     static const qint64 sinFecha = QDateTime(QDate(-1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
 
-    // Keys are computed once per entry, not once per comparison.
+    // Keys are computed once per entry, not once per comparison; those of a large folder in
+    // pieces at once, each into a buffer of its own, joined afterwards.
+    const qsizetype total = entradas.size();
+    std::vector<Clave> claves(total);
+    std::vector<Pieza> piezas(std::max<qsizetype>(1, partesPara(total)));
+    for (qsizetype i = 0; i < qsizetype(piezas.size()); ++i) {
+        piezas[i].desde = total * i / qsizetype(piezas.size());
+        piezas[i].hasta = total * (i + 1) / qsizetype(piezas.size());
+    }
+    enPartes(piezas, [&](Pieza &pieza) {
+        pieza.buffer.reserve((pieza.hasta - pieza.desde) * 24);
+        for (qsizetype i = pieza.desde; i < pieza.hasta; ++i) {
+            const Entrada &e = entradas[i];
+            Clave &c = claves[i];
+            c.nombre = agregarEnMinusculas(pieza.buffer, e.nombre());
+            c.carpeta = e.carpeta();
+            c.indice = qint32(i);
+            switch (orden) {
+            case tipo:
+                c.texto = agregarClave(pieza.buffer, e.extension());
+                break;
+            case fecha:
+                c.numero = e.modificadoMs().value_or(sinFecha);
+                break;
+            case tamano:
+                c.numero = e.tamano();
+                break;
+            case nombre:
+                break;
+            }
+        }
+    });
     std::vector<char16_t> buffer;
-    buffer.reserve(entradas.size() * 24);
-    std::vector<Clave> claves(entradas.size());
-    for (qsizetype i = 0; i < entradas.size(); ++i) {
-        const Entrada &e = entradas[i];
-        Clave &c = claves[i];
-        c.nombre = agregarEnMinusculas(buffer, e.nombre());
-        c.carpeta = e.carpeta();
-        c.indice = qint32(i);
-        switch (orden) {
-        case tipo:
-            c.texto = agregarClave(buffer, e.extension());
-            break;
-        case fecha:
-            c.numero = e.modificadoMs().value_or(sinFecha);
-            break;
-        case tamano:
-            c.numero = e.tamano();
-            break;
-        case nombre:
-            break;
+    if (piezas.size() == 1) {
+        buffer = std::move(piezas.front().buffer);
+    } else {
+        qsizetype unidades = 0;
+        for (const Pieza &pieza : piezas)
+            unidades += qsizetype(pieza.buffer.size());
+        buffer.reserve(unidades);
+        for (const Pieza &pieza : piezas) {
+            const qint32 base = qint32(buffer.size());
+            buffer.insert(buffer.end(), pieza.buffer.begin(), pieza.buffer.end());
+            for (qsizetype i = pieza.desde; i < pieza.hasta; ++i) {
+                claves[i].nombre.desde += base;
+                claves[i].texto.desde += base;
+            }
         }
     }
     const char16_t *textos = buffer.data();
 
     // Folders first, whatever the direction.
     const auto archivos = std::partition(claves.begin(), claves.end(), [](const Clave &c) { return c.carpeta; });
-    if (orden == nombre) {
-        Clave *base = claves.data();
-        const qsizetype corte = archivos - claves.begin();
-        const qsizetype total = qsizetype(claves.size());
-        for (auto [desde, hasta] : {std::pair(qsizetype(0), corte), std::pair(corte, total)}) {
-            ordenarPorNombre(base + desde, base + hasta, 0, textos);
+    Clave *base = claves.data();
+    const qsizetype corte = archivos - claves.begin();
+    for (auto [desde, hasta] : {std::pair(qsizetype(0), corte), std::pair(corte, total)}) {
+        if (orden == nombre) {
+            auto antes = [textos](const Clave &a, const Clave &b) { return comparar(textos, a.nombre, b.nombre) < 0; };
+            auto ordenar = [textos](Clave *a, Clave *b) { ordenarPorNombre(a, b, 0, textos); };
+            ordenarEnPartes(base + desde, base + hasta, antes, ordenar);
             if (!creciente)
                 std::reverse(base + desde, base + hasta);
+        } else {
+            const int sentido = creciente ? 1 : -1;
+            auto antes = [textos, orden, sentido](const Clave &a, const Clave &b) {
+                int r = orden == tipo ? comparar(textos, a.texto, b.texto)
+                                      : (a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0));
+                if (r != 0)
+                    return sentido * r < 0;
+                // The tie-break is always A to Z.
+                return comparar(textos, a.nombre, b.nombre) < 0;
+            };
+            auto ordenar = [antes](Clave *a, Clave *b) { std::sort(a, b, antes); };
+            ordenarEnPartes(base + desde, base + hasta, antes, ordenar);
         }
-    } else {
-        const int sentido = creciente ? 1 : -1;
-        auto antes = [&](const Clave &a, const Clave &b) {
-            int r = orden == tipo ? comparar(textos, a.texto, b.texto)
-                                  : (a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0));
-            if (r != 0)
-                return sentido * r < 0;
-            // The tie-break is always A to Z.
-            return comparar(textos, a.nombre, b.nombre) < 0;
-        };
-        std::sort(claves.begin(), archivos, antes);
-        std::sort(archivos, claves.end(), antes);
     }
 
     QList<Entrada> resultado;
-    resultado.reserve(entradas.size());
+    resultado.reserve(total);
     for (const Clave &c : claves)
         resultado.append(entradas[c.indice]);
     return resultado;
