@@ -297,7 +297,8 @@ QList<Entrada> LectorDeCarpeta::lista()
     }
     if (partes > 1)
         return listaEnTramos(partes);
-    Tramo todo{m_p};
+    Tramo todo;
+    todo.desde = m_p;
     leerTramo(todo, m_fin);
     if (todo.error)
         throw *todo.error;
@@ -352,7 +353,10 @@ QList<Entrada> LectorDeCarpeta::listaEnTramos(int partes)
     for (Tramo &tramo : tramos) {
         if (tramo.desde != sigue) {
             // It started where no entry does: read it again from where the one before ended.
-            tramo = Tramo{sigue, tramo.limite};
+            const char *limite = tramo.limite;
+            tramo = Tramo();
+            tramo.desde = sigue;
+            tramo.limite = limite;
             leerTramo(tramo, m_fin);
         }
         if (tramo.error)
