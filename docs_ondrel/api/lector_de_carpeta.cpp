@@ -2,17 +2,21 @@
 
 #include "docs_ondrel/api/error_de_forma.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int profundidadMaxima = 512;
+constexpr qsizetype bytesPorTramo = 256 * 1024;
 
 template<qsizetype N>
 bool esClave(QByteArrayView clave, const char (&nombre)[N])
@@ -69,11 +73,39 @@ int hex(char c)
     return -1;
 }
 
+// Where the first entry at or past `desde` seems to start: a '{' after a ',' after a '}', with
+// spaces between them. Nothing when there is none.
+const char *comienzoProbable(const char *inicio, const char *desde, const char *fin)
+{
+    auto esEspacio = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    for (const char *p = desde; p < fin; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '{', fin - p));
+        if (!p)
+            return nullptr;
+        const char *q = p;
+        while (q > inicio && esEspacio(q[-1]))
+            --q;
+        if (q == inicio || q[-1] != ',')
+            continue;
+        --q;
+        while (q > inicio && esEspacio(q[-1]))
+            --q;
+        if (q > inicio && q[-1] == '}')
+            return p;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Contenido LectorDeCarpeta::leer(QByteArrayView json)
 {
-    LectorDeCarpeta lector(json);
+    return leer(json, 0);
+}
+
+Contenido LectorDeCarpeta::leer(QByteArrayView json, int partes)
+{
+    LectorDeCarpeta lector(json.data(), json.data() + json.size(), partes);
     Contenido contenido = lector.listado();
     lector.espacios();
     if (lector.m_p != lector.m_fin)
@@ -81,9 +113,11 @@ Contenido LectorDeCarpeta::leer(QByteArrayView json)
     return contenido;
 }
 
-LectorDeCarpeta::LectorDeCarpeta(QByteArrayView json)
-    : m_p(json.data())
-    , m_fin(json.data() + json.size())
+// `partes` 0: as many as the listing's size is worth.
+LectorDeCarpeta::LectorDeCarpeta(const char *desde, const char *fin, int partes)
+    : m_p(desde)
+    , m_fin(fin)
+    , m_partes(partes)
 {
 }
 
@@ -109,7 +143,7 @@ Contenido LectorDeCarpeta::listado()
             entradas.clear();
             if (esNulo())
                 return;
-            elementos([&] { entradas.append(entrada()); });
+            entradas = lista();
         } else {
             saltarValor(1);
         }
@@ -244,8 +278,7 @@ void LectorDeCarpeta::miembros(AlMiembro alMiembro)
     esperar('}');
 }
 
-template<typename AlElemento>
-void LectorDeCarpeta::elementos(AlElemento alElemento)
+QList<Entrada> LectorDeCarpeta::lista()
 {
     if (m_p == m_fin || *m_p != '[') {
         saltarValor(1);
@@ -254,13 +287,88 @@ void LectorDeCarpeta::elementos(AlElemento alElemento)
     ++m_p;
     espacios();
     if (es(']'))
-        return;
-    do {
-        espacios();
-        alElemento();
-        espacios();
-    } while (es(','));
-    esperar(']');
+        return {};
+    int partes = m_partes;
+    if (partes == 0) {
+        // A piece of a few hundred KiB is worth a thread; more pieces than threads keep them all
+        // busy when some get less of the processor than others.
+        partes = int(std::min<qsizetype>(4 * QThreadPool::globalInstance()->maxThreadCount(),
+                                         (m_fin - m_p) / bytesPorTramo));
+    }
+    if (partes > 1)
+        return listaEnTramos(partes);
+    Tramo todo;
+    todo.desde = m_p;
+    leerTramo(todo, m_fin);
+    if (todo.error)
+        throw *todo.error;
+    m_p = todo.siguiente;
+    return std::move(todo.entradas);
+}
+
+void LectorDeCarpeta::leerTramo(Tramo &tramo, const char *fin)
+{
+    LectorDeCarpeta lector(tramo.desde, fin, 1);
+    try {
+        while (true) {
+            tramo.entradas.append(lector.entrada());
+            lector.espacios();
+            if (!lector.es(',')) {
+                lector.esperar(']');
+                tramo.cerrada = true;
+                break;
+            }
+            lector.espacios();
+            if (tramo.limite && lector.m_p >= tramo.limite)
+                break;
+        }
+        tramo.siguiente = lector.m_p;
+    } catch (const ErrorDeForma &error) {
+        tramo.error = error;
+    }
+}
+
+QList<Entrada> LectorDeCarpeta::listaEnTramos(int partes)
+{
+    const char *inicio = m_p;
+    const qsizetype largo = m_fin - inicio;
+    std::vector<Tramo> tramos(partes);
+    for (int i = 0; i < partes; ++i) {
+        const char *corte = inicio + largo * i / partes;
+        tramos[i].desde = i == 0 ? inicio : comienzoProbable(inicio, corte, m_fin);
+        tramos[i].limite = i + 1 < partes ? inicio + largo * (i + 1) / partes : nullptr;
+    }
+    const char *fin = m_fin;
+    QtConcurrent::blockingMap(tramos, [fin](Tramo &tramo) {
+        if (tramo.desde)
+            leerTramo(tramo, fin);
+    });
+
+    qsizetype cuantas = 0;
+    for (const Tramo &tramo : tramos)
+        cuantas += tramo.entradas.size();
+    QList<Entrada> entradas;
+    entradas.reserve(cuantas);
+    const char *sigue = inicio;
+    for (Tramo &tramo : tramos) {
+        if (tramo.desde != sigue) {
+            // It started where no entry does: read it again from where the one before ended.
+            const char *limite = tramo.limite;
+            tramo = Tramo();
+            tramo.desde = sigue;
+            tramo.limite = limite;
+            leerTramo(tramo, m_fin);
+        }
+        if (tramo.error)
+            throw *tramo.error;
+        entradas.append(std::move(tramo.entradas));
+        sigue = tramo.siguiente;
+        if (tramo.cerrada)
+            break;
+    }
+    // The last piece has no limit: the list is closed by now, or reading it failed.
+    m_p = sigue;
+    return entradas;
 }
 
 // A string without escapes, as its raw bytes; false (and nothing consumed) when it has escapes.

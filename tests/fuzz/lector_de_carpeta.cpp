@@ -5,6 +5,8 @@
 // quick reader refuses such escapes and numbers and judges every copy of a member. It must then
 // still read Qt's own rewriting of the document alike. And a number past the range of a double
 // ("4e422") is JSON, which Qt refuses; the quick reader reads it where it skips the value.
+// The quick reader is also run reading its entries in pieces on several threads, which must give
+// the same answer as reading them from the start.
 
 #include "comun.h"
 
@@ -29,13 +31,24 @@ std::optional<Contenido> deReferencia(const QByteArray &json)
     }
 }
 
-std::optional<Contenido> rapido(const QByteArray &json)
+std::optional<Contenido> rapido(const QByteArray &json, int partes)
 {
     try {
-        return LectorDeCarpeta::leer(json);
+        return LectorDeCarpeta::leer(json, partes);
     } catch (const ErrorDeForma &) {
         return std::nullopt;
     }
+}
+
+// Read from the start and read in pieces at once, the reader gives one answer.
+std::optional<Contenido> rapido(const QByteArray &json)
+{
+    const std::optional<Contenido> deCorrido = rapido(json, 1);
+    const std::optional<Contenido> enTramos = rapido(json, 3);
+    EXIGIR(deCorrido.has_value() == enTramos.has_value());
+    EXIGIR(!deCorrido || (deCorrido->escribible() == enTramos->escribible()
+                          && deCorrido->entradas() == enTramos->entradas()));
+    return deCorrido;
 }
 
 // Whether a backslash is followed by anything JSON does not allow after one.

@@ -429,6 +429,12 @@ void PruebaRegistros::lectorDeCarpeta_data()
         {"escape desconocido", R"({"ruta":"/a\q"})"},
         {"número mal formado", R"({"ruta":"/a","x":01})"},
         {"palabra a medias", R"({"ruta":"/a","x":tru})"},
+        // What looks like the start of an entry inside a text or a value must not fool the reading
+        // in pieces: "},{" in names, paths and unknown members, and entries spread over spaces.
+        {"comienzos falsos", R"({"ruta":"/a","entradas":[{"nombre":"a},{b","ruta":"/a/a},{b","x":[{},{},{"y":"},{"}]}, {"nombre":"c" , "ruta":"/a/c"} ,{"nombre":"d},  {","ruta":"/a/d},  {","z":{"w":[{"q":1},{"q":2}]}},{"nombre":"e","ruta":"/a/e"}],"despues":[{},{}]})"},
+        {"falla en la última", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a"},{"nombre":"b","ruta":"/a/b"},{"nombre":"c","ruta":"/a/c"},{"nombre":"d","ruta":"/a/d","tamano":"x"}]})"},
+        {"falla en la primera", R"({"ruta":"/a","entradas":[{"nombre":"a"},{"nombre":"b","ruta":"/a/b"},{"nombre":"c","ruta":"/a/c"},{"nombre":"d","ruta":"/a/d","tamano":"x"}]})"},
+        {"lista sin cerrar tras muchas", R"({"ruta":"/a","entradas":[{"nombre":"a","ruta":"/a/a"},{"nombre":"b","ruta":"/a/b"},{"nombre":"c","ruta":"/a/c"},{"nombre":"d","ruta":"/a/d"},)"},
     };
     for (const auto &caso : casos)
         QTest::newRow(caso[0]) << QByteArray(caso[1]);
@@ -448,11 +454,28 @@ void PruebaRegistros::lectorDeCarpeta()
     }
     if (!esperado) {
         QVERIFY_THROWS_EXCEPTION(ErrorDeForma, LectorDeCarpeta::leer(json));
+        // Read in pieces, it fails with the same complaint.
+        QString queja;
+        try {
+            LectorDeCarpeta::leer(json, 1);
+        } catch (const ErrorDeForma &error) {
+            queja = QString::fromUtf8(error.what());
+        }
+        for (int partes : {2, 3, 5, 16}) {
+            try {
+                LectorDeCarpeta::leer(json, partes);
+                QFAIL("read in pieces, a broken listing was taken");
+            } catch (const ErrorDeForma &error) {
+                QCOMPARE(QString::fromUtf8(error.what()), queja);
+            }
+        }
         return;
     }
     const Contenido leido = LectorDeCarpeta::leer(json);
     QCOMPARE(leido.escribible(), esperado->escribible());
     QCOMPARE(leido.entradas(), esperado->entradas());
+    for (int partes : {2, 3, 5, 16})
+        QCOMPARE(LectorDeCarpeta::leer(json, partes).entradas(), esperado->entradas());
     // A name may share its path's text: changing a copy of one leaves both as they were.
     for (const Entrada &entrada : leido.entradas()) {
         const QString nombre = entrada.nombre();

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -199,6 +200,74 @@ void PruebaPreferencias::mayusculasEmpatan()
         QCOMPARE(qAbs(i - j), 1);
         QCOMPARE(nombres.indexOf(u"a"_s), creciente ? 1 : 3);
     }
+}
+
+void PruebaPreferencias::ordenadasGrandes_data()
+{
+    QTest::addColumn<int>("orden");
+    QTest::addColumn<bool>("creciente");
+    const std::pair<Preferencias::Orden, const char *> ordenes[] = {
+        {Preferencias::nombre, "nombre"}, {Preferencias::tipo, "tipo"}, {Preferencias::fecha, "fecha"}, {Preferencias::tamano, "tamaño"}};
+    for (const auto &[orden, nombre] : ordenes) {
+        QTest::addRow("%s creciente", nombre) << int(orden) << true;
+        QTest::addRow("%s decreciente", nombre) << int(orden) << false;
+    }
+}
+
+// A folder large enough to be sorted in parts sorts as the rule says: checked against a plain
+// sort of the same entries. Names are unique even without case, so there is one right order.
+void PruebaPreferencias::ordenadasGrandes()
+{
+    QFETCH(int, orden);
+    QFETCH(bool, creciente);
+    const QStringList comienzos{u"IMG_2024"_s, u"img_2023"_s, u"Ñandú "_s, u"a"_s, u""_s, u"Zeta."_s};
+    const QStringList extensiones{u".jpg"_s, u".JPG"_s, u".pdf"_s, u""_s, u".tar.gz"_s};
+    QList<Entrada> entradas;
+    quint32 azar = 12345;
+    auto siguiente = [&azar] { return azar = azar * 1103515245 + 12345; };
+    for (int i = 0; i < 60000; ++i) {
+        const QString nombre = comienzos.at(siguiente() % comienzos.size()) + QString::number(siguiente() % 100000)
+                               + u'-' + QString::number(i) + extensiones.at(siguiente() % extensiones.size());
+        const QDateTime fecha = siguiente() % 8 == 0 ? QDateTime() : dia(2000 + int(siguiente() % 30));
+        entradas.append(siguiente() % 20 == 0 ? carpeta(nombre)
+                                              : archivo(nombre, qint64(siguiente() % 50), fecha));
+    }
+
+    QList<int> enOrden(entradas.size());
+    std::iota(enOrden.begin(), enOrden.end(), 0);
+    QStringList minusculas;
+    for (const Entrada &e : entradas)
+        minusculas.append(e.nombre().toLower());
+    const int sentido = creciente ? 1 : -1;
+    std::stable_sort(enOrden.begin(), enOrden.end(), [&](int i, int j) {
+        const Entrada &a = entradas.at(i);
+        const Entrada &b = entradas.at(j);
+        if (a.carpeta() != b.carpeta())
+            return a.carpeta();
+        const int nombres = minusculas.at(i).compare(minusculas.at(j));
+        int r = 0;
+        switch (Preferencias::Orden(orden)) {
+        case Preferencias::nombre:
+            return sentido * nombres < 0;
+        case Preferencias::tipo:
+            r = a.extension().compare(b.extension());
+            break;
+        case Preferencias::fecha:
+            r = a.modificadoMs().has_value() != b.modificadoMs().has_value() ? (a.modificadoMs() ? 1 : -1)
+                : a.modificadoMs() < b.modificadoMs()                      ? -1
+                : b.modificadoMs() < a.modificadoMs()                      ? 1
+                                                                           : 0;
+            break;
+        case Preferencias::tamano:
+            r = a.tamano() < b.tamano() ? -1 : (a.tamano() > b.tamano() ? 1 : 0);
+            break;
+        }
+        return r != 0 ? sentido * r < 0 : nombres < 0;
+    });
+    QList<Entrada> esperadas;
+    for (int i : enOrden)
+        esperadas.append(entradas.at(i));
+    QCOMPARE(nombresDe(Preferencias::ordenadas(entradas, Preferencias::Orden(orden), creciente)), nombresDe(esperadas));
 }
 
 void PruebaPreferencias::recientesSinRepetir()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void ordenadas_data();
     void ordenadas();
     void mayusculasEmpatan();
+    void ordenadasGrandes_data();
+    void ordenadasGrandes();
     void recientesSinRepetir();
     void recientesHasta40();
     void recientesPorCuenta();
