@@ -90,6 +90,8 @@ private Q_SLOTS:
 
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana));
+        // The origin is the outer corner: where a system draws a title bar, it is on the screen.
+        QCOMPARE(ventana->framePosition(), QPoint(10, 10));
         const QImage foto = ventana->grabWindow();
         // The logo sits in the middle; beside it the splash is the page grey.
         const QPoint centro(foto.width() / 2, foto.height() / 2);
