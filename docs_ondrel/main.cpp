@@ -68,8 +68,12 @@ QQuickWindow *abrir(QQmlApplicationEngine &motor, const QStringList &argumentos)
     motor.load(QUrl(QStringLiteral("qrc:/qt/qml/DocsOndrel/AppDocs.qml")));
     const auto raices = motor.rootObjects();
     auto *ventana = raices.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(raices.constFirst());
-    if (ventana)
-        arrancarSinEsperar(sesion);
+    if (!ventana)
+        return nullptr;
+    // The origin is the window's outer corner, title bar included: QML's x and y place the content,
+    // which on Windows would leave the title bar and its buttons above the top of the screen.
+    ventana->setFramePosition(ventana->position());
+    arrancarSinEsperar(sesion);
     return ventana;
 }
 

@@ -10,7 +10,9 @@ VigiaDeTema::VigiaDeTema(QWindow *ventana)
 
 bool VigiaDeTema::nativeEventFilter(const QByteArray &tipo, void *mensaje, qintptr *)
 {
-    if (tipo != "windows_generic_MSG" || !m_ventana)
+    // Once closed the window has no native window, and winId() would make a new one for every
+    // message: the closed window would come back hidden and keep the program from ending.
+    if (tipo != "windows_generic_MSG" || !m_ventana || !m_ventana->handle())
         return false;
     const auto *msg = static_cast<const MSG *>(mensaje);
     const auto propia = reinterpret_cast<HWND>(m_ventana->winId());

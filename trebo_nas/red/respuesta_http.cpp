@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <coroutine>
+#include <memory>
 
 QByteArray RespuestaHttp::encabezado(const QByteArray &nombre) const
 {
@@ -94,14 +95,23 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
     if (!reply)
         co_return recepcion;
 
-    bool vencio = false;
+    const auto vencio = std::make_shared<bool>(false);
     QTimer limite;
     limite.setSingleShot(true);
-    // The abort is queued: the timer lives in this coroutine's frame, which may be gone by the
-    // time an abort made inside the timer's own signal would return.
-    QObject::connect(&limite, &QTimer::timeout, reply, [&vencio, reply] {
-        vencio = true;
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    // The time-out is judged after the events already waiting: an answer that came while this
+    // thread was held up past the limit (a first TLS set-up, a slow disk) is an answer. Queued also
+    // because the timer lives in this coroutine's frame, which may be gone by the time an abort
+    // made inside the timer's own signal would return.
+    QObject::connect(&limite, &QTimer::timeout, reply, [vencio, reply] {
+        QMetaObject::invokeMethod(
+            reply,
+            [vencio, reply] {
+                if (reply->isFinished())
+                    return;
+                *vencio = true;
+                reply->abort();
+            },
+            Qt::QueuedConnection);
     });
     if (!reply->isFinished()) {
         limite.start(plazo);
@@ -109,7 +119,7 @@ QCoro::Task<Recepcion> recibirRespuesta(QNetworkReply *reply, std::chrono::milli
         limite.stop();
     }
 
-    if (vencio) {
+    if (*vencio) {
         recepcion.fin = Recepcion::Fin::plazoVencido;
         co_return recepcion;
     }

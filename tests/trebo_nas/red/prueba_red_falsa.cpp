@@ -7,11 +7,15 @@
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -43,6 +47,38 @@ public:
 private:
     int estado_;
     QByteArray pedido_;
+};
+
+// Holds every request until told to answer, on a thread of its own: it answers while the test's
+// thread is busy.
+class ServidorQueEspera : public QTcpServer
+{
+public:
+    ServidorQueEspera()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                socket_ = socket;
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    pedido_ += socket->readAll();
+                    if (pedido_.contains("\r\n\r\n"))
+                        recibido_ = true;
+                });
+            }
+        });
+    }
+    bool recibido() const { return recibido_; }
+    void contestar()
+    {
+        socket_->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+                       "Connection: close\r\n\r\n{}");
+        socket_->disconnectFromHost();
+    }
+
+private:
+    QPointer<QTcpSocket> socket_;
+    QByteArray pedido_;
+    std::atomic<bool> recibido_ = false;
 };
 
 struct Resultado
@@ -98,4 +134,37 @@ void PruebaRedFalsa::comoQt()
         QCOMPARE(recepcion.valor().fin, Recepcion::Fin::completa);
         QCOMPARE(recepcion.valor().respuesta.estado, estado);
     }
+}
+
+// The answer came while this thread was held up past the limit (under Wine a first TLS set-up held
+// the UI thread 1.7 s): it is an answer, not a time-out.
+void PruebaRedFalsa::respuestaLlegadaDuranteUnaPausa()
+{
+    QThread hilo;
+    hilo.start();
+    auto *servidor = new ServidorQueEspera;
+    servidor->moveToThread(&hilo);
+    const auto terminar = qScopeGuard([&] {
+        QMetaObject::invokeMethod(servidor, &QObject::deleteLater);
+        hilo.quit();
+        hilo.wait();
+    });
+    quint16 puerto = 0;
+    QMetaObject::invokeMethod(
+        servidor, [servidor, &puerto] { puerto = servidor->listen(QHostAddress::LocalHost) ? servidor->serverPort() : 0; },
+        Qt::BlockingQueuedConnection);
+    QVERIFY(puerto);
+    QUrl url(QStringLiteral("http://127.0.0.1/api/salud"));
+    url.setPort(puerto);
+
+    QNetworkAccessManager red;
+    const std::chrono::milliseconds plazo(1000);
+    EnCurso<Recepcion> recepcion(recibirRespuesta(red.get(QNetworkRequest(url)), plazo));
+    QTRY_VERIFY(servidor->recibido());
+    QMetaObject::invokeMethod(servidor, [servidor] { servidor->contestar(); });
+    QThread::msleep(2000);
+
+    QVERIFY(recepcion.esperar());
+    QCOMPARE(recepcion.valor().fin, Recepcion::Fin::completa);
+    QCOMPARE(recepcion.valor().respuesta.estado, 200);
 }

@@ -11,4 +11,5 @@ class PruebaRedFalsa : public QObject
 private Q_SLOTS:
     void comoQt_data();
     void comoQt();
+    void respuestaLlegadaDuranteUnaPausa();
 };
