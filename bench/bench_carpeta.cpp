@@ -5,8 +5,7 @@
 // with rows, the longest stall of the UI thread (from the screen's request to the end of the
 // scroll), and
 // the share of frames on time while the list scrolls from top to bottom.
-#include "docs_ondrel/api/cliente_nas_docs.h"
-#include "entrar_para_medir.h"
+#include "sesion_para_medir.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 
@@ -21,7 +20,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
@@ -43,21 +41,14 @@ int main(int argc, char **argv)
     }
     const QString ruta = QString::fromLocal8Bit(argv[4]);
 
-    QNetworkAccessManager red;
-    OpcionesCliente opciones;
-    opciones.base = QUrl(QString::fromLocal8Bit(argv[1]));
-    opciones.red = &red;
-    ClienteNasDocs nas(opciones);
-    entrarParaMedir(nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-
-    QTemporaryDir carpeta;
-    Preferencias preferencias(std::make_unique<QSettings>(carpeta.filePath(u"p.ini"_s), QSettings::IniFormat));
-    AlcanceDocs alcance(&nas, &preferencias, u"bench"_s, PlataformaDocs{});
+    SesionParaMedir sesion(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                           QString::fromLocal8Bit(argv[3]));
+    AlcanceDocs &alcance = sesion.alcance();
 
     QElapsedTimer reloj;
     reloj.start();
     qint64 llegada = -1;
-    QObject::connect(&red, &QNetworkAccessManager::finished, &app, [&](QNetworkReply *respuesta) {
+    QObject::connect(&sesion.red(), &QNetworkAccessManager::finished, &app, [&](QNetworkReply *respuesta) {
         if (respuesta->url().path() == "/api/docs/carpeta"_L1)
             llegada = reloj.elapsed();
     });

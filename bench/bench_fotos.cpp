@@ -9,8 +9,7 @@
 // most thumbnail requests on their way at once, and a second visit to the folder (a new screen
 // over the same thumbnails): its first screen and the requests it made. Peak resident memory
 // last.
-#include "docs_ondrel/api/cliente_nas_docs.h"
-#include "entrar_para_medir.h"
+#include "sesion_para_medir.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
 #include "docs_ondrel/piezas/estado_de_miniatura.h"
@@ -24,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLinearGradient>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QQmlComponent>
@@ -32,7 +30,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
@@ -156,17 +153,10 @@ int main(int argc, char **argv)
     const QString ruta = QString::fromLocal8Bit(argv[4]);
     const bool soloPrimera = argc == 7 && argv[6] == "--solo-primera"_ba;
 
-    QNetworkAccessManager red;
-    OpcionesCliente opciones;
-    opciones.base = QUrl(QString::fromLocal8Bit(argv[1]));
-    opciones.red = &red;
-    ClienteNasDocs nas(opciones);
-    entrarParaMedir(nas, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-
-    QTemporaryDir carpeta;
-    Preferencias preferencias(std::make_unique<QSettings>(carpeta.filePath(u"p.ini"_s), QSettings::IniFormat));
-    preferencias.setVista(Preferencias::iconos);
-    AlcanceDocs alcance(&nas, &preferencias, u"bench"_s, PlataformaDocs{});
+    SesionParaMedir sesion(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                           QString::fromLocal8Bit(argv[3]));
+    sesion.preferencias().setVista(Preferencias::iconos);
+    AlcanceDocs &alcance = sesion.alcance();
     MiniaturasDelCliente miniaturas(alcance.cliente(), u"bench"_s,
                                     std::make_shared<CacheDeMiniaturas>(QString::fromLocal8Bit(argv[5])));
 
