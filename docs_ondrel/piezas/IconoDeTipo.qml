@@ -35,7 +35,12 @@ Item {
         }
     }
 
+    // A view releases a cell by ending its context first and deleting the item later; a thumbnail
+    // still being made in between would fail loudly, so its making is called off here.
+    Component.onDestruction: cargador.active = false
+
     Loader {
+        id: cargador
         anchors.fill: parent
         active: !icono.sinMiniatura && icono.miniaturas !== null && AspectoDeClase.conMiniatura(icono.clase)
         // Made over the next frames, after the tile: a grid scrolled several rows at once makes

@@ -14,7 +14,9 @@
 
 #include <QCoro/QCoroFuture>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QQmlComponent>
+#include <QQmlIncubationController>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -496,6 +498,35 @@ private Q_SLOTS:
             ventana.setDesde(y);
         QCOMPARE(ventana.primera(), primera);
         QCOMPARE(ventana.ultima(), ultima);
+    }
+
+    // A view ends a released cell's context at once and deletes the cell later; a thumbnail still
+    // being made in between must be called off, not fail with a warning.
+    void unaCeldaSoltadaNoAcabaSuMiniatura()
+    {
+        static QStringList avisos;
+        avisos.clear();
+        const auto anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &texto) {
+            avisos.append(texto);
+        });
+        const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
+
+        MiniaturasALaEspera fuente;
+        Escena escena;
+        auto *raiz = escena.cargar("import QtQuick\nimport DocsOndrel.Piezas\n"
+                                   "ListView { required property var fuente\n"
+                                   " delegate: IconoDeTipo { required property var modelData\n"
+                                   "  entrada: modelData; miniaturas: fuente; lado: 40 } }",
+                                   {{u"fuente"_s, QVariant::fromValue(&fuente)}});
+        QVERIFY(raiz);
+        QVariantList fotos;
+        for (int i = 0; i < 3; ++i)
+            fotos.append(QVariant::fromValue(foto(u"/f%1.jpg"_s.arg(i))));
+        raiz->setProperty("model", fotos);
+        raiz->setProperty("model", QVariantList());
+        escena.motor.incubationController()->incubateFor(1000);
+        QTest::qWait(20);
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(u'\n')));
     }
 
     void vitrina()
