@@ -399,8 +399,10 @@ private Q_SLOTS:
         mundo.recordarServidor(mundo.direccion());
         mundo.arrancar();
         auto pantalla = mundo.pantalla();
-        ESPERAR(pantalla->direcciones()->elegida().has_value());
-        ESPERAR(mundo.servidor().pedidosA(QStringLiteral("/api/bienvenida")) >= 1);
+        // The screen's own start ends first: the address answered, then "is the NAS new" and the
+        // secure address were both asked. On a slow machine that can come after the sign-in starts.
+        ESPERAR(pantalla->direcciones()->estadoDe(mundo.direccion()) == Contesta::si);
+        ESPERAR(mundo.servidor().pedidosA(QStringLiteral("/api/bienvenida")) >= 2);
         QVERIFY(pantalla->fila()->puedeCambiar());
         pantalla->ponerCorreo(ana);
         pantalla->ponerClave(claveAna);
