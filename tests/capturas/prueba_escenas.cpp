@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QScopeGuard>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +24,18 @@ void anotar(QtMsgType tipo, const QMessageLogContext &, const QString &mensaje)
 {
     if (tipo >= QtWarningMsg)
         avisos.append(mensaje);
+}
+
+// A picture or a deferred part of the scene still being made. The engine is not torn down under
+// one: Qt's image reader can crash when its engine goes while the reader's thread is starting.
+bool cargandoAun(const QQuickItem *item)
+{
+    constexpr int cargando = 2; // Image.Loading and Loader.Loading
+    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader"))
+        && item->property("status").toInt() == cargando)
+        return true;
+    const auto hijos = item->childItems();
+    return std::any_of(hijos.begin(), hijos.end(), cargandoAun);
 }
 
 } // namespace
@@ -76,7 +91,7 @@ private Q_SLOTS:
             for (const auto &error : vista.errors())
                 errores.append(error.toString());
             QVERIFY2(vista.status() == QQuickView::Ready, qPrintable(errores.join(u'\n')));
-            QTest::qWait(50);
+            QTRY_VERIFY(!cargandoAun(vista.rootObject()));
             QVERIFY(!vista.grabWindow().isNull());
         }
         QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(u'\n')));
