@@ -10,10 +10,13 @@
 
 namespace {
 
-// Received bytes taken per read from the socket, and body bytes given to the socket per write:
-// large enough that a gigabyte costs some thousand system calls, small enough that each piece is
-// still in the processor's cache when it is copied on.
-constexpr long bufferDeBajada = 128 * 1024;
+// Received bytes taken per read from the socket, and body bytes given to the socket per write.
+// libcurl reads once each time the socket is ready: on a busy machine, where this process waits
+// its turn while the socket fills up, a larger read drains in one round of the loop what 128 KiB
+// took several (a 1 GiB download on loopback at load 15: 726 MiB/s with 128 KiB, 857 with 1 MiB,
+// and no more with 4 MiB). Only what a read fills is touched, so the peak memory stays as it was.
+// Sending is held by the server's pace instead: 64 KiB to 1 MiB made no difference.
+constexpr long bufferDeBajada = 1024 * 1024;
 constexpr long bufferDeSubida = 256 * 1024;
 
 // Qt's code for a transfer that libcurl could not complete. A connection lost after the status
