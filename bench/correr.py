@@ -1,8 +1,9 @@
 """Whole-process benchmarks of docs-cli against curl and Python, on loopback, against servidor_prueba.
 
 Run by bench/correr.sh inside its own session bus and keyring; not run by CI. Every process talks
-only to 127.0.0.1 and is given a time limit. Each measurement is a pair (Docs, then the reference,
-right after it, on the same server); the tables give min / median / max over the pairs.
+only to 127.0.0.1 and is given a time limit. Each measurement is a pair (Docs and the reference,
+one right after the other, on the same server; the transfers take turns at going first); the tables
+give min / median / max over the pairs.
 """
 import json
 import os
@@ -137,25 +138,38 @@ try:
         return correr(["curl", "--config", configuracion])
 
     filas = []
-    print(f"Uploading 1 GiB, {pares} pairs (docs-cli put, then curl)...", file=sys.stderr)
-    sube_docs, sube_curl, sube_cpu_docs, sube_cpu_curl = [], [], [], []
-    for _ in range(pares):
+    def docs_sube():
         s, _, _ = correr([docs_cli, "put", grande, lugar])
         os.remove(en_disco("grande.bin"))
         sube_docs.append(total / MiB / s)
         sube_cpu_docs.append(procesador[-1])
+
+    def curl_sube_medido():
         s, _, _ = curl_sube("curl.bin")
         os.remove(en_disco("curl.bin"))
         sube_curl.append(total / MiB / s)
         sube_cpu_curl.append(procesador[-1])
 
-    print(f"Downloading 1 GiB, {pares} pairs (docs-cli get, then curl -o)...", file=sys.stderr)
+    print(f"Uploading 1 GiB, {pares} pairs (docs-cli put and curl, in turns)...", file=sys.stderr)
+    sube_docs, sube_curl, sube_cpu_docs, sube_cpu_curl = [], [], [], []
+    # Whichever side runs first after a gigabyte was written is about 30 % slower (measured at load
+    # 20 to 30 with either side first), so one untimed transfer goes before the pairs, and the
+    # pairs take turns at going first.
+    curl_sube("curl.bin")
+    os.remove(en_disco("curl.bin"))
+    for par in range(pares):
+        for medir in ((docs_sube, curl_sube_medido) if par % 2 == 0 else (curl_sube_medido, docs_sube)):
+            medir()
+
+    print(f"Downloading 1 GiB, {pares} pairs (docs-cli get and curl -o, in turns)...", file=sys.stderr)
     correr([docs_cli, "put", grande, lugar])
     remota = lugar + "/grande.bin"
     copia = os.path.join(trabajo, "copia.bin")
     baja_docs, baja_curl, pico_docs, pico_curl, baja_cpu_docs, baja_cpu_curl = [], [], [], [], [], []
     direccion = url + "/api/docs/archivo?" + urllib.parse.urlencode({"ruta": remota})
-    for _ in range(pares):
+    curl_baja = ["curl", "-sS", "--fail", "-H", "Authorization: Bearer " + ficha, "-o", copia, direccion]
+
+    def docs_baja():
         s, pico, _ = correr([docs_cli, "get", remota, copia])
         if os.path.getsize(copia) != total:
             sys.exit("docs-cli get saved the wrong size")
@@ -163,11 +177,19 @@ try:
         baja_docs.append(total / MiB / s)
         pico_docs.append(pico / 1024)
         baja_cpu_docs.append(procesador[-1])
-        s, pico, _ = correr(["curl", "-sS", "--fail", "-H", "Authorization: Bearer " + ficha, "-o", copia, direccion])
+
+    def curl_baja_medido():
+        s, pico, _ = correr(curl_baja)
         os.remove(copia)
         baja_curl.append(total / MiB / s)
         pico_curl.append(pico / 1024)
         baja_cpu_curl.append(procesador[-1])
+
+    correr(curl_baja)  # untimed, as before the uploads
+    os.remove(copia)
+    for par in range(pares):
+        for medir in ((docs_baja, curl_baja_medido) if par % 2 == 0 else (curl_baja_medido, docs_baja)):
+            medir()
 
     print("A 100 000-entry folder (docs-cli ls, Python)...", file=sys.stderr)
     carpeta_grande = os.path.join(os.path.dirname(en_disco("grande.bin")), "Grande")
