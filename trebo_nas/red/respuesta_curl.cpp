@@ -11,11 +11,10 @@
 namespace {
 
 // Received bytes taken per read from the socket, and body bytes given to the socket per write.
-// libcurl reads once each time the socket is ready: on a busy machine, where this process waits
-// its turn while the socket fills up, a larger read drains in one round of the loop what 128 KiB
-// took several (a 1 GiB download on loopback at load 15: 726 MiB/s with 128 KiB, 857 with 1 MiB,
-// and no more with 4 MiB). Only what a read fills is touched, so the peak memory stays as it was.
-// Sending is held by the server's pace instead: 64 KiB to 1 MiB made no difference.
+// libcurl reads once each time the socket is ready; on a busy machine the socket fills while this
+// process waits for a core, and a large read drains in one round of the loop what a small one took
+// several for. Only what a read fills is touched, so memory does not grow with it. Sending is paced
+// by the server instead, where a larger piece made no difference.
 constexpr long bufferDeBajada = 1024 * 1024;
 constexpr long bufferDeSubida = 256 * 1024;
 
