@@ -107,19 +107,30 @@ QQuickItem *imagenDe(QQuickItem *item)
     return nullptr;
 }
 
-// Every cell on screen has its picture decoded, or was refused.
-bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
+// The cells of the view's rows on screen: the view keeps rows, each holding its cells.
+QList<QQuickItem *> celdasEnVista(QQuickItem *vista)
 {
-    const qreal arriba = cuadricula->property("contentY").toReal();
-    const qreal abajo = arriba + cuadricula->height();
-    auto *contenido = cuadricula->property("contentItem").value<QQuickItem *>();
-    int enVista = 0;
-    for (QQuickItem *celda : contenido->childItems()) {
-        if (!celda->isVisible() || celda->y() + celda->height() <= arriba || celda->y() >= abajo)
+    const qreal arriba = vista->property("contentY").toReal();
+    const qreal abajo = arriba + vista->height();
+    auto *contenido = vista->property("contentItem").value<QQuickItem *>();
+    QList<QQuickItem *> celdas;
+    for (QQuickItem *fila : contenido->childItems()) {
+        if (!fila->isVisible() || fila->y() + fila->height() <= arriba || fila->y() >= abajo)
             continue;
-        // Not a cell (the current cell's highlight).
-        if (!celda->property("entrada").isValid())
-            continue;
+        for (QQuickItem *celda : fila->childItems()) {
+            // A short last row hides the cells past the last entry.
+            if (celda->isVisible() && celda->property("entrada").isValid())
+                celdas.append(celda);
+        }
+    }
+    return celdas;
+}
+
+// Every cell on screen has its picture decoded, or was refused.
+bool pantallaLista(QQuickItem *vista, FuenteDeMiniaturas *fuente)
+{
+    const QList<QQuickItem *> celdas = celdasEnVista(vista);
+    for (QQuickItem *celda : celdas) {
         // Every entry of the folder is a picture: a cell whose thumbnail is still being made
         // is not ready.
         QQuickItem *imagen = imagenDe(celda);
@@ -128,14 +139,13 @@ bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
         auto *estado = imagen->parentItem()->parentItem()->findChild<EstadoDeMiniatura *>();
         if (!estado)
             return false;
-        ++enVista;
         const FuenteDeMiniaturas::Clave clave{{}, estado->entrada().ruta(), estado->entrada().modificadoMs(),
                                               estado->entrada().tamano(),
                                               EstadoDeMiniatura::ladoPedido(estado->lado(), estado->proporcion())};
         if (imagen->property("status").toInt() != 1 && !fuente->fallida(clave))
             return false;
     }
-    return enVista > 0;
+    return !celdas.isEmpty();
 }
 
 } // namespace
