@@ -125,6 +125,9 @@ FocusScope {
         onDragEnded: if (contentY < -topMargin - 72) cuerpo.estado.cargar()
         Keys.onPressed: (evento) => {
             evento.accepted = filas.mover(evento.key, evento.modifiers, Math.floor(height / altoDeFila));
+            // At once: the view's own following of its current row glides at a fixed speed.
+            if (evento.accepted)
+                positionViewAtIndex(filas.filaActual, ListView.Contain);
         }
 
         FilasDeIconos {
