@@ -119,14 +119,21 @@ FocusScope {
         // Rows exist one screen beyond each edge; those ahead ask for their thumbnails.
         cacheBuffer: Math.max(0, height)
         model: filas
-        // The row of the current cell; the view keeps it in sight.
-        currentIndex: filas.filaActual
         ScrollBar.vertical: ScrollBar {}
         onDragEnded: if (contentY < -topMargin - 72) cuerpo.estado.cargar()
         Keys.onPressed: (evento) => {
             evento.accepted = filas.mover(evento.key, evento.modifiers, Math.floor(height / altoDeFila));
-            // At once: the view's own following of its current row glides at a fixed speed.
             if (evento.accepted)
+                cuadricula.seguir(true);
+        }
+
+        // The current cell's row becomes the view's current row, which has the focus. Set when
+        // the person moves, and once a new listing (or width) has filled the view: set while it
+        // fills, it makes the first screen markedly slower. `mostrar`: brought into sight at
+        // once (the view's own following glides at a fixed speed).
+        function seguir(mostrar) {
+            currentIndex = filas.filaActual;
+            if (mostrar)
                 positionViewAtIndex(filas.filaActual, ListView.Contain);
         }
 
@@ -134,6 +141,7 @@ FocusScope {
             id: filas
             modelo: cuadricula.visible ? cuerpo.estado.modelo : null
             columnas: cuadricula.columnas
+            onModelReset: Qt.callLater(cuadricula.seguir, false)
         }
 
         VentanaDeMiniaturas {
@@ -175,10 +183,12 @@ FocusScope {
                     activeFocusOnTab: false
                     onTocado: {
                         filas.actual = celda.indice;
+                        cuadricula.seguir(false);
                         cuerpo.abrir(celda.indice);
                     }
                     onMenuPedido: (posicion) => {
                         filas.actual = celda.indice;
+                        cuadricula.seguir(false);
                         cuerpo.menu(celda.indice, posicion);
                     }
                 }
