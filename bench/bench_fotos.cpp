@@ -5,10 +5,10 @@
 // The second form opens RUTA with its thumbnails kept in CACHE and prints one JSON object: the
 // time from the listing's arrival to the first frame with every thumbnail on screen drawn, and
 // the thumbnail requests made until then; then (unless --solo-primera) the share of frames on time
-// and the longest UI-thread stall while the view scrolls from top to bottom at a steady pace, the
-// most thumbnail requests on their way at once, and a second visit to the folder (a new screen
-// over the same thumbnails): its first screen and the requests it made. Peak resident memory
-// last.
+// while the view scrolls from top to bottom at a steady pace, the longest UI-thread stall while
+// opening and while scrolling, the most thumbnail requests on their way at once, and a second
+// visit to the folder (a new screen over the same thumbnails): its first screen and the requests
+// it made. Peak resident memory last.
 #include "sesion_para_medir.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/piezas/alcance_docs.h"
@@ -33,8 +33,10 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -107,19 +109,47 @@ QQuickItem *imagenDe(QQuickItem *item)
     return nullptr;
 }
 
-// Every cell on screen has its picture decoded, or was refused.
-bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
+// The cells below `item` that show an entry (a short last row hides those past the last one).
+QList<QQuickItem *> celdasDe(QQuickItem *item)
 {
-    const qreal arriba = cuadricula->property("contentY").toReal();
-    const qreal abajo = arriba + cuadricula->height();
-    auto *contenido = cuadricula->property("contentItem").value<QQuickItem *>();
-    int enVista = 0;
-    for (QQuickItem *celda : contenido->childItems()) {
-        if (!celda->isVisible() || celda->y() + celda->height() <= arriba || celda->y() >= abajo)
+    if (item->property("entrada").isValid())
+        return {item};
+    QList<QQuickItem *> celdas;
+    for (QQuickItem *hijo : item->childItems()) {
+        if (hijo->isVisible())
+            celdas += celdasDe(hijo);
+    }
+    return celdas;
+}
+
+// The cells of the view's rows on screen, none while a row on screen has not made its cells yet.
+QList<QQuickItem *> celdasEnVista(QQuickItem *vista, int entradas)
+{
+    const int columnas = vista->property("columnas").toInt();
+    const qreal arriba = vista->property("contentY").toReal();
+    const qreal abajo = arriba + vista->height();
+    auto *contenido = vista->property("contentItem").value<QQuickItem *>();
+    QList<QQuickItem *> celdas;
+    for (QQuickItem *fila : contenido->childItems()) {
+        if (!fila->isVisible() || fila->y() + fila->height() <= arriba || fila->y() >= abajo)
             continue;
-        // Not a cell (the current cell's highlight).
-        if (!celda->property("entrada").isValid())
-            continue;
+        // A row's cells are made over a few frames: a row without all of them is not drawn yet.
+        const QVariant primera = fila->property("primera");
+        if (!primera.isValid())
+            continue; // not a row
+        const QList<QQuickItem *> deLaFila = celdasDe(fila);
+        if (deLaFila.size() < std::min(columnas, entradas - primera.toInt()))
+            return {};
+        celdas += deLaFila;
+    }
+    return celdas;
+}
+
+// Every cell on screen has its picture decoded, or was refused.
+bool pantallaLista(QQuickItem *vista, int entradas, FuenteDeMiniaturas *fuente)
+{
+    const QList<QQuickItem *> celdas = celdasEnVista(vista, entradas);
+    for (QQuickItem *celda : celdas) {
         // Every entry of the folder is a picture: a cell whose thumbnail is still being made
         // is not ready.
         QQuickItem *imagen = imagenDe(celda);
@@ -128,14 +158,13 @@ bool pantallaLista(QQuickItem *cuadricula, FuenteDeMiniaturas *fuente)
         auto *estado = imagen->parentItem()->parentItem()->findChild<EstadoDeMiniatura *>();
         if (!estado)
             return false;
-        ++enVista;
         const FuenteDeMiniaturas::Clave clave{{}, estado->entrada().ruta(), estado->entrada().modificadoMs(),
                                               estado->entrada().tamano(),
                                               EstadoDeMiniatura::ladoPedido(estado->lado(), estado->proporcion())};
         if (imagen->property("status").toInt() != 1 && !fuente->fallida(clave))
             return false;
     }
-    return enVista > 0;
+    return !celdas.isEmpty();
 }
 
 } // namespace
@@ -247,8 +276,8 @@ int main(int argc, char **argv)
             if (llegada < 0 && estado->estado() == EstadoCarpeta::lista)
                 llegada = reloj.elapsed();
         });
-        alTic = [&, cuadricula] {
-            if (!listas && llegada >= 0 && cuadricula->isVisible() && pantallaLista(cuadricula, &miniaturas)) {
+        alTic = [&, cuadricula, estado] {
+            if (!listas && llegada >= 0 && cuadricula->isVisible() && pantallaLista(cuadricula, estado->modelo()->rowCount(), &miniaturas)) {
                 listas = true;
                 // A still scene draws no more frames: one is asked for, the first with them all.
                 ventana.update();
@@ -260,6 +289,15 @@ int main(int argc, char **argv)
         visita.pedidos = miniaturas.pedidosHechos() - pedidosAntes;
         return visita;
     };
+
+    // The app's window has drawn before any folder opens: its first frame, which sets the renderer
+    // up, is met once at start, not when a folder opens.
+    std::atomic_bool dibujada = false;
+    const QMetaObject::Connection primerCuadro = QObject::connect(
+        &ventana, &QQuickWindow::frameSwapped, &app, [&] { dibujada = true; }, Qt::DirectConnection);
+    ventana.update();
+    esperarHasta([&] { return dibujada.load(); }, 30000);
+    QObject::disconnect(primerCuadro);
 
     tic.start();
     Visita primera = visitar();
@@ -283,6 +321,8 @@ int main(int argc, char **argv)
         desplazar.setStartValue(cuadricula->property("contentY"));
         desplazar.setEndValue(fin);
         desplazar.setDuration(30000);
+        // The longest stall so far was the opening's.
+        const qint64 paradaAlAbrir = std::exchange(paradaMaxima, 0);
         desplazando = true;
         desplazar.start();
         esperarHasta([&] { return desplazar.state() == QAbstractAnimation::Stopped; }, 120000);
@@ -301,7 +341,9 @@ int main(int argc, char **argv)
         const Visita segunda = visitar();
         resultado.insert(u"cuadros"_s, intervalos);
         resultado.insert(u"cuadros_a_tiempo"_s, double(aTiempo) / intervalos);
-        resultado.insert(u"parada_maxima_ms"_s, paradaAlDesplazar);
+        resultado.insert(u"parada_maxima_ms"_s, std::max(paradaAlAbrir, paradaAlDesplazar));
+        resultado.insert(u"parada_al_abrir_ms"_s, paradaAlAbrir);
+        resultado.insert(u"parada_al_desplazar_ms"_s, paradaAlDesplazar);
         resultado.insert(u"en_vuelo_maximo"_s, miniaturas.maximoEnVuelo());
         resultado.insert(u"pedidos_al_desplazar"_s, miniaturas.pedidosHechos() - primera.pedidos - segunda.pedidos);
         resultado.insert(u"segunda_visita_ms"_s, segunda.primeraPantallaMs);

@@ -80,6 +80,8 @@ fila("same, from the disk cache after restarting", [r["primera_pantalla_ms"] for
 fila("same, second visit in the same run", [r["segunda_visita_ms"] for r in f], "ms", "< 150 ms")
 fila("frames on time while scrolling top to bottom in 30 s", [100 * r["cuadros_a_tiempo"] for r in f], "%", ">= 95 %", "{:.1f}")
 fila("longest UI-thread stall (opening and scrolling)", [r["parada_maxima_ms"] for r in f], "ms", "< 50 ms")
+fila("  of which while opening", [r["parada_al_abrir_ms"] for r in f], "ms", "")
+fila("  of which while scrolling", [r["parada_al_desplazar_ms"] for r in f], "ms", "")
 fila("thumbnail requests, second visit in the same run", [r["pedidos_segunda_visita"] for r in f], "", "0")
 fila("thumbnail requests, first screen after restarting", [r["pedidos_primera_pantalla"] for r in d], "", "0")
 fila("peak resident memory (cold run, whole scroll)", [r["residente_pico_mib"] for r in f], "MiB", "< 400 MiB")

@@ -375,6 +375,20 @@ private Q_SLOTS:
         QTRY_COMPARE(mundo.preferencias().vista(), Preferencias::iconos);
         QTRY_VERIFY(porNombre(*ventana, QStringLiteral("vistaIconos")));
         QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Icons")));
+
+        // The keys move the current cell, and the focus ring with it.
+        QQuickItem *iconos = porNombre(*ventana, QStringLiteral("vistaIconos"));
+        const int cuantas = ventana.estadoArriba()->modelo()->rowCount();
+        QVERIFY(cuantas > 2);
+        iconos->forceActiveFocus();
+        auto celdaConFoco = [&] { return ventana->activeFocusItem()->property("indice"); };
+        QTRY_COMPARE(celdaConFoco(), QVariant(0));
+        QTest::keyClick(&*ventana, Qt::Key_Right);
+        QCOMPARE(celdaConFoco(), QVariant(1));
+        QTest::keyClick(&*ventana, Qt::Key_End);
+        QCOMPARE(celdaConFoco(), QVariant(cuantas - 1));
+        QTest::keyClick(&*ventana, Qt::Key_Home);
+        QCOMPARE(celdaConFoco(), QVariant(0));
         tocar(*ventana, porNombre(*ventana, QStringLiteral("vistaYOrden")));
         QTRY_VERIFY(porTexto(*ventana, QStringLiteral("Size")));
         tocar(*ventana, porTexto(*ventana, QStringLiteral("Size")));

@@ -1,11 +1,12 @@
 // The rules behind the shell and the folder screen, without a window or a server: sections and
 // their stacks, the phone width, how places and parent folders are named, what the preview pages
-// through, selection and sorting.
+// through, selection and sorting, the icon view's rows and its keys.
 
 #include "docs_ondrel/pantallas/apertura.h"
 #include "docs_ondrel/pantallas/estado_carpeta.h"
 #include "docs_ondrel/pantallas/estado_casa.h"
 #include "docs_ondrel/pantallas/estado_recientes.h"
+#include "docs_ondrel/pantallas/filas_de_iconos.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,6 +242,110 @@ private Q_SLOTS:
         QCOMPARE(nombres(*estado.modelo()), (QStringList{QStringLiteral("b"), QStringLiteral("f0001")}));
         QCOMPARE(estado.cuantasElegidas(), 1);
         QCOMPARE(estado.modelo()->data(estado.modelo()->index(1), ModeloDeEntradas::rolElegida).toBool(), true);
+    }
+
+    // Ten entries in rows of four: 0-3, 4-7 and the short row 8-9.
+    void lasFilasDeIconos()
+    {
+        ModeloDeEntradas modelo;
+        QList<Entrada> diez;
+        for (int i = 0; i < 10; ++i)
+            diez.append(archivo(QStringLiteral("f%1").arg(i)));
+        FilasDeIconos filas;
+        QCOMPARE(filas.rowCount(), 0);
+        QCOMPARE(filas.actual(), -1);
+        filas.setColumnas(4);
+        filas.setModelo(&modelo);
+        QSignalSpy reinicios(&filas, &QAbstractItemModel::modelReset);
+        QSignalSpy cambios(&filas, &QAbstractItemModel::dataChanged);
+        (void)modelo.poner(diez, {});
+        QCOMPARE(reinicios.count(), 1);
+        QCOMPARE(filas.rowCount(), 3);
+        QCOMPARE(filas.actual(), 0);
+        QCOMPARE(filas.data(filas.index(2), FilasDeIconos::rolPrimera).toInt(), 8);
+        QVariantList celdas = filas.data(filas.index(2), FilasDeIconos::rolCeldas).toList();
+        QCOMPARE(celdas.size(), 2);
+        QCOMPARE(celdas.at(1).toMap().value(QStringLiteral("entrada")).value<Entrada>().nombre(), QStringLiteral("f9"));
+        QCOMPARE(celdas.at(1).toMap().value(QStringLiteral("elegida")).toBool(), false);
+
+        // A selection changes only the rows it touches.
+        modelo.marcar({QStringLiteral("/c/f5")});
+        QCOMPARE(cambios.count(), 1);
+        QCOMPARE(cambios.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(cambios.at(0).at(1).toModelIndex().row(), 1);
+        celdas = filas.data(filas.index(1), FilasDeIconos::rolCeldas).toList();
+        QCOMPARE(celdas.at(1).toMap().value(QStringLiteral("elegida")).toBool(), true);
+
+        // A width of three columns: four rows, the current cell kept.
+        filas.setActual(9);
+        filas.setColumnas(3);
+        QCOMPARE(reinicios.count(), 2);
+        QCOMPARE(filas.rowCount(), 4);
+        QCOMPARE(filas.actual(), 9);
+        QCOMPARE(filas.filaActual(), 3);
+
+        // A shorter listing keeps the current cell inside it; an empty one has none.
+        (void)modelo.poner(diez.mid(0, 5), {});
+        QCOMPARE(filas.actual(), 4);
+        (void)modelo.poner({}, {});
+        QCOMPARE(filas.rowCount(), 0);
+        QCOMPARE(filas.actual(), -1);
+        QVERIFY(filas.mover(Qt::Key_Down, 0, 1));
+        QCOMPARE(filas.actual(), -1);
+        filas.setModelo(nullptr);
+        QCOMPARE(filas.rowCount(), 0);
+    }
+
+    void lasTeclasDeLosIconos_data()
+    {
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificadores");
+        QTest::addColumn<bool>("tomada");
+        QTest::addColumn<int>("hasta");
+        const int nada = Qt::NoModifier;
+        QTest::newRow("right crosses the row's end") << 3 << int(Qt::Key_Right) << nada << true << 4;
+        QTest::newRow("right stops at the last") << 9 << int(Qt::Key_Right) << nada << true << 9;
+        QTest::newRow("left crosses the row's start") << 4 << int(Qt::Key_Left) << nada << true << 3;
+        QTest::newRow("left stops at the first") << 0 << int(Qt::Key_Left) << nada << true << 0;
+        QTest::newRow("down the same column") << 2 << int(Qt::Key_Down) << nada << true << 6;
+        QTest::newRow("down into the short row") << 5 << int(Qt::Key_Down) << nada << true << 9;
+        QTest::newRow("down past the short row's end") << 6 << int(Qt::Key_Down) << nada << true << 9;
+        QTest::newRow("down from the last row") << 8 << int(Qt::Key_Down) << nada << true << 8;
+        QTest::newRow("up the same column") << 9 << int(Qt::Key_Up) << nada << true << 5;
+        QTest::newRow("up from the first row") << 2 << int(Qt::Key_Up) << nada << true << 2;
+        QTest::newRow("home") << 7 << int(Qt::Key_Home) << nada << true << 0;
+        QTest::newRow("end") << 1 << int(Qt::Key_End) << nada << true << 9;
+        QTest::newRow("page down two rows") << 1 << int(Qt::Key_PageDown) << nada << true << 9;
+        QTest::newRow("page down to the last row") << 3 << int(Qt::Key_PageDown) << nada << true << 9;
+        QTest::newRow("page down in the last row") << 8 << int(Qt::Key_PageDown) << nada << true << 8;
+        QTest::newRow("page up two rows") << 9 << int(Qt::Key_PageUp) << nada << true << 1;
+        QTest::newRow("page up to the first row") << 6 << int(Qt::Key_PageUp) << nada << true << 2;
+        QTest::newRow("alt+left is going back") << 4 << int(Qt::Key_Left) << int(Qt::AltModifier) << false << 4;
+        QTest::newRow("ctrl+end is not ours") << 4 << int(Qt::Key_End) << int(Qt::ControlModifier) << false << 4;
+        QTest::newRow("a letter") << 4 << int(Qt::Key_A) << nada << false << 4;
+        QTest::newRow("enter opens elsewhere") << 4 << int(Qt::Key_Return) << nada << false << 4;
+    }
+
+    // The keys over ten entries in rows of four, two rows to a page.
+    void lasTeclasDeLosIconos()
+    {
+        QFETCH(int, desde);
+        QFETCH(int, tecla);
+        QFETCH(int, modificadores);
+        QFETCH(bool, tomada);
+        QFETCH(int, hasta);
+        ModeloDeEntradas modelo;
+        QList<Entrada> diez;
+        for (int i = 0; i < 10; ++i)
+            diez.append(archivo(QStringLiteral("f%1").arg(i)));
+        (void)modelo.poner(diez, {});
+        FilasDeIconos filas;
+        filas.setColumnas(4);
+        filas.setModelo(&modelo);
+        filas.setActual(desde);
+        QCOMPARE(filas.mover(tecla, modificadores, 2), tomada);
+        QCOMPARE(filas.actual(), hasta);
     }
 
     void losEstadosDelCuerpo()
