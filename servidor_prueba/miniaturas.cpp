@@ -54,6 +54,11 @@ QImage Miniaturas::deImagen(const QString &archivo, int lado)
     const QSize destino = ajustada(tamano, lado);
     if (destino.isEmpty())
         return {};
+    // A JPEG decodes straight at a fraction of its size, as a NAS's thumbnailer does: at twice the
+    // thumbnail's size, so that the smooth scaling below keeps the detail.
+    const QSize intermedio = ajustada(tamano, 2 * lado);
+    if (intermedio.width() < tamano.width())
+        lector.setScaledSize(intermedio);
     QImage imagen = lector.read();
     if (imagen.isNull())
         return {};
