@@ -48,7 +48,7 @@ if [ -z "$icono" ]; then
 fi
 
 compilado=$base/compilado
-cmake -S . -B "$compilado" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$compilado" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/windows-mingw64.cmake" -DDOCS_QT_WINDOWS="$qt" \
   -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS=-Wno-subobject-linkage \
   -DDOCS_HERRAMIENTAS=OFF -DDOCS_HACER_ICONO="$icono" >/dev/null
