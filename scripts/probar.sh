@@ -31,12 +31,9 @@ fi
 # compile the Windows sources with MinGW-w64 against this system's Qt headers stand in for a Windows
 # build; with the kit, the real one below compiles the same sources, and they are left out (label
 # "windows_sin_kit"; the test server's check stays: there is no Windows build of the server).
-# Most tests spend their time waiting on their server, timers or child processes, so CTest runs
-# twice as many as there are cores (as many under the sanitizers, which keep the cores busy).
-a_la_vez=$((2 * nucleos))
-if [ "$preset" = sanitizers ]; then
-  a_la_vez=$nucleos
-fi
+# One test per core: more at once saves a minute or two, but tests that wait on timers and their
+# servers then have to win against each other for the processor, and a loaded machine made them
+# fail.
 casa=$(mktemp -d)
 trap 'rm -rf "$casa"' EXIT
 export HOME="$casa" XDG_RUNTIME_DIR="$casa" QT_QPA_PLATFORM=offscreen
@@ -44,7 +41,7 @@ dbus-run-session -- bash -c '
   eval "$(echo -n prueba | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null
   export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK
   ctest --preset "$0" -j "$1" ${2:+-LE windows_sin_kit}
-' "$preset" "$a_la_vez" "$windows"
+' "$preset" "$nucleos" "$windows"
 
 # Docs for Windows (MinGW-w64) and every test program of it under Wine (README, "Windows").
 if [ -n "$windows" ]; then
