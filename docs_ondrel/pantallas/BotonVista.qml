@@ -34,21 +34,27 @@ ToolButton {
         onTriggered: preferencias.ordenarPor(orden)
     }
 
+    // Emitted once the menu has closed after the view was changed: the folder takes the keyboard
+    // back, in the view now shown.
+    signal vistaCambiada()
+
     Menu {
         id: menu
+        property bool cambioLaVista: false
         y: boton.height
+        onClosed: if (cambioLaVista) { cambioLaVista = false; boton.vistaCambiada(); }
         // The current order's arrow would push its name out of line with the others.
         columnaDeIconos: true
 
         Opcion {
             text: qsTr("Icons")
             actual: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Iconos
-            onTriggered: boton.preferencias.vista = Preferencias.Iconos
+            onTriggered: { menu.cambioLaVista = !actual; boton.preferencias.vista = Preferencias.Iconos; }
         }
         Opcion {
             text: qsTr("List")
             actual: boton.preferencias !== null && boton.preferencias.vista === Preferencias.Lista
-            onTriggered: boton.preferencias.vista = Preferencias.Lista
+            onTriggered: { menu.cambioLaVista = !actual; boton.preferencias.vista = Preferencias.Lista; }
         }
         MenuSeparator {}
         OpcionDeOrden {

@@ -157,6 +157,7 @@ FocusScope {
             objectName: "vistaYOrden"
             visible: !estadoCarpeta.seleccionando && pantalla.alcance !== null
             preferencias: pantalla.alcance ? pantalla.alcance.preferencias : null
+            onVistaCambiada: cuerpo.forceActiveFocus()
         }
         Button {
             objectName: "seleccionar"

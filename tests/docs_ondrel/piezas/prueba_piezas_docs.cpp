@@ -455,7 +455,7 @@ private Q_SLOTS:
         QCOMPARE(fuente.cortadas, QStringList{u"/f0.jpg"_s});
         QTRY_COMPARE(fuente.pedidas.size(), FuenteDeMiniaturas::enVueloMaximo + 1);
         QCOMPARE(fuente.pedidas.last(), u"/f4.jpg@128"_s);
-        for (const QString ruta : {u"/f1.jpg"_s, u"/f2.jpg"_s, u"/f3.jpg"_s, u"/f4.jpg"_s})
+        for (const QString &ruta : {u"/f1.jpg"_s, u"/f2.jpg"_s, u"/f3.jpg"_s, u"/f4.jpg"_s})
             fuente.responder(ruta);
         QTRY_COMPARE(fuente.pedidas.size(), 8);
         QTRY_COMPARE(fuente.enVuelo(), 3);

@@ -235,10 +235,10 @@ void PruebaDirecciones::interfazDeTunel()
 void PruebaDirecciones::filtroDeInterfaces()
 {
     const QList<InterfazDeRed> interfaces{
-        {"eth0", {"192.168.1.5", "fd00::5"}}, {"tailscale0", {"100.101.1.1"}}, {"wg0", {"10.8.0.2"}},
-        {"TUN1", {"10.9.0.1"}},               {"utun3", {"10.10.0.1"}},         {"ppp0", {"10.11.0.1"}},
-        {"rmnet_data0", {"10.12.0.1"}},       {"wlan0", {"10.0.0.9"}},          {"clat4", {"192.0.0.4"}},
-        {"v4-rmnet", {"192.0.0.5"}},          {"en0", {"172.16.0.3"}},
+        {"eth0", {"192.168.1.5", "fd00::5"}, {}}, {"tailscale0", {"100.101.1.1"}, {}}, {"wg0", {"10.8.0.2"}, {}},
+        {"TUN1", {"10.9.0.1"}, {}},               {"utun3", {"10.10.0.1"}, {}},         {"ppp0", {"10.11.0.1"}, {}},
+        {"rmnet_data0", {"10.12.0.1"}, {}},       {"wlan0", {"10.0.0.9"}, {}},          {"clat4", {"192.0.0.4"}, {}},
+        {"v4-rmnet", {"192.0.0.5"}, {}},          {"en0", {"172.16.0.3"}, {}},
         {"ethernet_32775", {"100.64.0.7"}, "Tailscale"},
     };
     QCOMPARE(ipsDeInterfaces(interfaces), (QStringList{"192.168.1.5", "fd00::5", "10.0.0.9", "172.16.0.3"}));
