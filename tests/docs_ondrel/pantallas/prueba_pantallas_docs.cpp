@@ -376,12 +376,14 @@ private Q_SLOTS:
         QTRY_VERIFY(porNombre(*ventana, QStringLiteral("vistaIconos")));
         QTRY_VERIFY(!porTexto(*ventana, QStringLiteral("Icons")));
 
-        // The keys move the current cell, and the focus ring with it.
-        QQuickItem *iconos = porNombre(*ventana, QStringLiteral("vistaIconos"));
+        // Once the menu is closed the keyboard is back on the folder, in the view now shown: the
+        // keys move the current cell, and the focus ring with it.
         const int cuantas = ventana.estadoArriba()->modelo()->rowCount();
         QVERIFY(cuantas > 2);
-        iconos->forceActiveFocus();
-        auto celdaConFoco = [&] { return ventana->activeFocusItem()->property("indice"); };
+        auto celdaConFoco = [&] {
+            QQuickItem *foco = ventana->activeFocusItem();
+            return foco ? foco->property("indice") : QVariant();
+        };
         QTRY_COMPARE(celdaConFoco(), QVariant(0));
         QTest::keyClick(&*ventana, Qt::Key_Right);
         QCOMPARE(celdaConFoco(), QVariant(1));
