@@ -16,7 +16,9 @@ QString traducir(const char *texto)
 
 OpcionDeArchivo OpcionDeArchivo::comun(Accion accion, const Entrada &entrada)
 {
-    OpcionDeArchivo opcion{accion, {}, {}, atajoDe(accion)};
+    OpcionDeArchivo opcion;
+    opcion.accion = accion;
+    opcion.atajo = atajoDe(accion);
     switch (accion) {
     case abrir:
         opcion.texto = traducir(QT_TRANSLATE_NOOP("Acciones", "Open"));
