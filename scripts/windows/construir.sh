@@ -48,9 +48,10 @@ if [ -z "$icono" ]; then
 fi
 
 compilado=$base/compilado
+# A warning fails the build, as in the compile checks of the Windows sources it stands in for.
 cmake -S . -B "$compilado" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE="$raiz/cmake/windows-mingw64.cmake" -DDOCS_QT_WINDOWS="$qt" \
-  -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS=-Wno-subobject-linkage \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS="-Wno-subobject-linkage -Werror" \
   -DDOCS_HERRAMIENTAS=OFF -DDOCS_HACER_ICONO="$icono" >/dev/null
 cmake --build "$compilado" -j "$nucleos"
 

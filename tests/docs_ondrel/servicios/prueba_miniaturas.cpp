@@ -138,7 +138,7 @@ void PruebaMiniaturas::sobreElLimiteSaleLaMenosUsada()
     const QByteArray mil(1000, 'x');
     {
         CacheDeMiniaturas cache(carpeta.path(), 3000);
-        for (const QString ruta : {u"/a"_s, u"/b"_s, u"/c"_s}) {
+        for (const QString &ruta : {u"/a"_s, u"/b"_s, u"/c"_s}) {
             QVERIFY(cache.guardar(con(ruta), mil));
             pasoDelReloj();
         }
@@ -146,7 +146,7 @@ void PruebaMiniaturas::sobreElLimiteSaleLaMenosUsada()
         pasoDelReloj();
         QVERIFY(cache.guardar(con(u"/d"_s), mil));
         QVERIFY(!cache.buscar(con(u"/b"_s)));
-        for (const QString ruta : {u"/a"_s, u"/c"_s, u"/d"_s})
+        for (const QString &ruta : {u"/a"_s, u"/c"_s, u"/d"_s})
             QVERIFY(cache.buscar(con(ruta)));
         QCOMPARE(cache.ocupado(), qint64(3000));
         QCOMPARE(archivosEn(carpeta.path()).size(), 3);
