@@ -2,7 +2,6 @@
 # Runs the Windows test programs (build/windows/paquete/pruebas/, from construir.sh) under Wine on a
 # virtual display, each in the same fresh Wine prefix, and ends with "N passed, N failed, N skipped".
 # Usage: scripts/windows/probar.sh [PRUEBA...]   (default: every test program)
-#   DOCS_PUERTO: first loopback port for servidor_prueba (default 18250).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 raiz=$PWD
